@@ -1,0 +1,198 @@
+#pragma once
+
+#include "CheckData.h"
+#include "LotteryCodes.h"
+#include "Runtime.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class QListWidget;
+class clsIE;
+struct BrowserFrame;
+
+// The code a driver gives each page of its site that it tracks; 0 means not recognised.
+// Each site has its own set; the main window maps them to its steps.
+using PageCode = int32_t;
+
+// The shape every purchase-site driver shares: the members the main window calls, the events it
+// handles, the log lines, the bounded page wait, the login with the browser window's placement,
+// the link helpers, the ticking of one sheet's check boxes, the SendData frame and the frame of
+// the page tracker. A driver adds only its site's addresses, pages, codes, texts and steps, by
+// overriding the hooks below.
+//
+// The main window creates each driver once, calls Initialize with its message list and the site's
+// time-out, calls one step per step button and handles Quit and ChangeURL (the official driver
+// also raises ChangeAutorun). Every wait lets window messages run, so the page tracker, the main
+// window's handlers and RunStop run nested inside a step that is waiting. Signals are meant for
+// direct connections: a handler runs inside the call that raised the event.
+class SiteDriver : public QObject {
+    Q_OBJECT
+public:
+    ~SiteDriver() override;
+
+    // MessageList = the list; TimeoutMs = seconds * 1000. A product beyond 32 bits raises
+    // error 6 and keeps the earlier time-out.
+    void Initialize(QListWidget* objListBox, int32_t lngTimeout);
+    // Adds the site's detailed lines (the addresses of completed pages, retries).
+    void DetailedLog(bool blnValue);
+    // TimeoutMs = seconds * 1000, with the overflow rule of Initialize.
+    void Timeout(int32_t lngValue);
+    // Ends every wait of the driver and of its browser driver at their next poll, for good.
+    void RunStop();
+
+    // Presses the site's login control while the user is logging in.
+    virtual bool LoginClick() = 0;
+    // Opens a new browser window placed right of the main window (blnNewIe), or binds an open one
+    // showing the site; then waits for the user's manual login where the site has one. lngLeft
+    // is the main window's width in pixels at 96 dpi.
+    bool Login(int32_t lngLeft, bool blnNewIe);
+    // Walks to the single-entry page of the round, lottery kind and minitoto group.
+    virtual bool KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi) = 0;
+    // Ticks the sheet's marks on the single-entry page shown; lngPage is the sheet's number for the
+    // log. After it the page's boxes are exactly the sheet's marks.
+    bool SendData(const Lottery::CheckData& blnCheck, int32_t lngPage);
+
+    // The product code of a lottery at the official store and Japan Net Bank:
+    // toto 1, totoGOAL3 2, totoGOAL2 5, minitoto A 6, minitoto B 7; anything else 0.
+    [[nodiscard]] static int32_t CommodityId(int32_t lngKujiType, int32_t lngKumi);
+
+    // The shared fields, for the main window and tests.
+    [[nodiscard]] bool IeOpen() const { return m_IeOpen; }
+    [[nodiscard]] bool Running() const { return m_Running; }
+    [[nodiscard]] int32_t TimeoutMs() const { return m_TimeoutMs; }
+    [[nodiscard]] PageCode PagePosition() const { return m_PagePosition; }
+
+signals:
+    // The driver's browser window closed.
+    void Quit();
+    // A tracked page completed; raised after PagePosition is set, for every tracked page, 0 included.
+    void ChangeURL(PageCode& code);
+
+protected:
+    // What the login frame and the log lines need of a site.
+    struct Site {
+        // The site's word in the lines, e.g. "オフィシャル".
+        QString word;
+        // The browser window's width at 96 dpi.
+        int32_t width96 = 0;
+    };
+
+    // What the page tracker does with a completed document.
+    struct Screening {
+        enum Verdict { Ignore, Skip, Track };
+        Verdict verdict = Ignore;
+        // Appended to the detailed address line (Skip and Track write that line, Ignore nothing).
+        QString suffix;
+    };
+
+    SiteDriver(Site site, QObject* parent);
+
+    // Log lines on the message list, the newest selected.
+    void AddMessage(const QString& strMsg);
+    void AddSubMessage(const QString& text);
+    [[nodiscard]] bool Detailed() const { return m_DetailedLog; }
+
+    // The bounded wait for a page: True when PageArrived holds; False with the time-out line after
+    // TimeoutMs; False without a line when RunStop ran or the browser closed.
+    bool DocumentCompleteWait();
+    // Polls every 10 ms until the test holds (True) or RunStop ran or the browser closed (False).
+    // For the waits that have no time-out.
+    template <typename Test>
+    bool WaitUntil(Test&& test);
+
+    // Link helpers on the live document's links, first to last, first match; no load wait after a
+    // click. LinkCheck/LinkClick look for the text inside the address, ignoring case (or the whole
+    // address, exactly); LinkCheckText/LinkClickText compare the link's text, ignoring case,
+    // trimmed unless told otherwise. An empty text never matches. Errors are reported silently.
+    enum class AddressMatch { Contains, Exact };
+    enum class TextMatch { Trimmed, Untrimmed };
+    bool LinkCheck(const QString& text, AddressMatch match = AddressMatch::Contains);
+    bool LinkClick(const QString& text, AddressMatch match = AddressMatch::Contains);
+    bool LinkCheckText(const QString& text, TextMatch match = TextMatch::Trimmed);
+    bool LinkClickText(const QString& text, TextMatch match = TextMatch::Trimmed);
+
+    // The sheet's marks onto the page's boxes, after the shape test of the kind. A box is clicked
+    // (the page's handlers run) at the site's clicked position and set directly elsewhere; only a
+    // box whose state differs from the sheet is touched, so earlier ticks never survive.
+    virtual bool SetSingleCheck(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck);
+    // The shape test: upper bounds (9, positions - 1, marks - 1) of the kind.
+    [[nodiscard]] static bool HasSheetShape(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck);
+
+    // The browser driver of the current window; empty until the first Login.
+    [[nodiscard]] clsIE* Ie() const { return m_Ie.get(); }
+
+    // Site hooks of the login frame.
+    [[nodiscard]] virtual QString LoginAddress() const = 0;
+    // Attach mode searches the open windows for each address in turn; empty ones are passed over.
+    [[nodiscard]] virtual QStringList AttachAddresses() const = 0;
+    // The first hint line when no window is found.
+    [[nodiscard]] virtual QString AttachHint() const;
+    // Right after IeOpen is set in new-window mode, before the site's address opens.
+    virtual void BeforeOpen() {}
+    // After the site's page has loaded in new-window mode: the manual login wait where the site has
+    // one. The default waits on LoginTest without a time-out.
+    virtual bool WaitForLogin();
+    // Before the "waiting" line of the default login wait; False ends Login with False.
+    virtual bool BeforeLoginWait() { return true; }
+    enum class LoginState { Waiting, LoggedIn, Over };
+    // One round of the default login wait.
+    [[nodiscard]] virtual LoginState LoginTest() { return LoginState::LoggedIn; }
+    // After a login or a successful attach (the bank and Rakuten toto menu walks).
+    virtual bool AfterLogin(bool /*newWindow*/) { return true; }
+
+    // Site hooks of the page tracker.
+    [[nodiscard]] virtual Screening ScreenDocument(const QString& URL) = 0;
+    [[nodiscard]] virtual PageCode PageCodeFor(const QString& URL) = 0;
+    // The line a tracked page logs; empty for none.
+    [[nodiscard]] virtual QString PageLine(PageCode code) const = 0;
+    // The site's own flags for a tracked page, set together with PagePosition.
+    virtual void PageTracked(PageCode /*code*/) {}
+    // The completion test of DocumentCompleteWait.
+    [[nodiscard]] virtual bool PageArrived() const { return m_PagePosition != 0; }
+
+    // Site hooks of SendData.
+    virtual void BeforeSendData() {}
+    [[nodiscard]] virtual Lottery::KujiType GetKujiType() = 0;
+    [[nodiscard]] virtual QString NotShownLine() const;
+    // The name of the one check box of an entry, position and mark.
+    [[nodiscard]] virtual QString CheckBoxName(int32_t entry, int32_t position, int32_t mark) const = 0;
+    // The position whose box is clicked rather than set.
+    [[nodiscard]] virtual int32_t ClickedPosition(int32_t lastPosition) const = 0;
+    // The site's next button and wait after the sheet is ticked.
+    virtual bool AfterSendData() { return true; }
+
+    PageCode m_PagePosition = 0;
+
+private:
+    void Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL);
+    void Ie_Quit();
+    void PlaceWindow(int32_t lngLeft);
+    bool AttachSearch();
+    [[nodiscard]] static int32_t Milliseconds(int32_t seconds);
+
+    Site m_Site;
+    std::unique_ptr<clsIE> m_Ie;
+    bool m_IeOpen = false;
+    bool m_Running = true;
+    int32_t m_TimeoutMs = 0;
+    QPointer<QListWidget> m_MessageList;
+    bool m_DetailedLog = false;
+    uint32_t m_WaitStart = 0;
+};
+
+template <typename Test>
+bool SiteDriver::WaitUntil(Test&& test)
+{
+    while (m_Running && m_IeOpen) {
+        if (test())
+            return true;
+        Runtime::Sleep(10);
+        Runtime::DoEvents();
+    }
+    return false;
+}
