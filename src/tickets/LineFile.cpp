@@ -1,0 +1,84 @@
+#include "LineFile.h"
+
+#include "App.h"
+#include "RuntimeError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+
+namespace {
+
+constexpr size_t ChunkSize = 64 * 1024;
+
+QString CompletePath(const QString& path)
+{
+    if (path.startsWith(u'/'))
+        return path;
+    return App::Path() + u'/' + path;
+}
+
+[[noreturn]] void RaiseOpenError(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() || info.exists())
+        throw RuntimeError(RuntimeError::PathFileAccess);
+    if (!info.dir().exists())
+        throw RuntimeError(RuntimeError::PathNotFound);
+    throw RuntimeError(RuntimeError::FileNotFound);
+}
+
+}
+
+LineFile::LineFile(const QString& strFileName)
+    : m_file(CompletePath(strFileName))
+    , m_buffer(ChunkSize)
+{
+    // A folder opens for reading on Linux; it must fail as a file that cannot be read.
+    if (QFileInfo(m_file.fileName()).isDir() || !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        RaiseOpenError(m_file.fileName());
+}
+
+bool LineFile::ReadLine(std::string_view& line)
+{
+    for (;;) {
+        const char* start = m_buffer.data() + m_begin;
+        const size_t available = m_end - m_begin;
+        const char* lf = static_cast<const char*>(std::memchr(start, '\n', available));
+        size_t length = 0;
+        if (lf) {
+            length = static_cast<size_t>(lf - start);
+            m_begin += length + 1;
+        } else if (m_atEnd) {
+            if (available == 0)
+                return false;
+            length = available;
+            m_begin = m_end;
+        } else {
+            Fill();
+            continue;
+        }
+        if (length > 0 && start[length - 1] == '\r')
+            --length;
+        line = std::string_view(start, length);
+        return true;
+    }
+}
+
+// Moves the unread rest to the front, makes room when one line fills the whole buffer, and reads on.
+void LineFile::Fill()
+{
+    if (m_begin > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    if (m_end == m_buffer.size())
+        m_buffer.resize(m_buffer.size() * 2);
+    const qint64 read = m_file.read(m_buffer.data() + m_end, static_cast<qint64>(m_buffer.size() - m_end));
+    if (read < 0)
+        throw RuntimeError(RuntimeError::DeviceIO);
+    if (read == 0)
+        m_atEnd = true;
+    m_end += static_cast<size_t>(read);
+}

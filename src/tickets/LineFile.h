@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// One pass over a prediction file, line by line, as bytes. A line ends at LF or at the end of the
+// file, and a CR just before that end belongs to it, so Windows and Unix files read alike. The file
+// is closed when the object goes, whichever way the pass ends.
+class LineFile {
+public:
+    // Opens the file (a relative path lies under the program's folder); raises 53 when it is missing,
+    // 76 when its folder is, and 75 when it cannot be read.
+    explicit LineFile(const QString& strFileName);
+    LineFile(const LineFile&) = delete;
+    LineFile& operator=(const LineFile&) = delete;
+
+    // The next line without its line end, valid until the next call; false at the end of the file.
+    [[nodiscard]] bool ReadLine(std::string_view& line);
+
+private:
+    void Fill();
+
+    QFile m_file;
+    std::vector<char> m_buffer;
+    size_t m_begin = 0;
+    size_t m_end = 0;
+    bool m_atEnd = false;
+};

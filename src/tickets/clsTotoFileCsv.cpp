@@ -1,0 +1,109 @@
+#include "clsTotoFileCsv.h"
+
+#include "ErrorReporter.h"
+#include "LineFile.h"
+#include "MsgBox.h"
+#include "NumberText.h"
+#include "Screen.h"
+#include "clsMousePointer.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace Lottery;
+
+namespace {
+
+const QString ClassText = QStringLiteral("clsTotoFileCsv");
+
+// Fields of a line split at every ","; an empty line has none.
+size_t FieldCount(std::string_view line)
+{
+    return line.empty() ? 0 : size_t(std::count(line.begin(), line.end(), ',')) + 1;
+}
+
+KujiType KindOfFieldCount(size_t fields)
+{
+    switch (fields) {
+    case 4: return KujiTotoGoal2;
+    case 5: return KujiMinitoto;
+    case 6: return KujiTotoGoal3;
+    case 13: return KujiToto;
+    default: return KujiNone;
+    }
+}
+
+}
+
+int32_t clsTotoFileCsv::CsvFileLoad(const QString& strFileName)
+{
+    clsMousePointer pointer(Screen::Hourglass);
+    m_SingleTable.Clear();
+    m_SingleTotal = 0;
+    try {
+        const KujiType kind = KindOfFirstLine(strFileName);
+        m_FileType = static_cast<uint8_t>(kind);
+        if (kind == KujiNone) {
+            MsgBox::Show(QStringLiteral("CSVタイプを判断できません"), MsgBox::Exclamation);
+            return 0;
+        }
+        m_PositionCount = PositionCount(kind);
+        m_MarkCount = MarkCount(kind);
+        m_SheetSize = SheetSize;
+        m_SingleTable.Reset(m_PositionCount);
+        // Every line may be an entry, and the count is bounded by the file's size.
+        m_SingleTable.Reserve(CountLines(strFileName));
+
+        LineFile file(strFileName);
+        std::vector<MarkCode> marks(m_PositionCount);
+        std::string_view line;
+        while (file.ReadLine(line)) {
+            if (FieldCount(line) == m_PositionCount && LineToEntry(line, marks.data()))
+                m_SingleTable.Append(marks.data());
+        }
+        m_SingleTotal = m_SingleTable.Count();
+        return m_SingleTotal;
+    } catch (...) {
+        m_SingleTable.Clear();
+        ErrorReporter::ShowCurrentError(ClassText, QStringLiteral("CsvFileLoad"));
+        return 0;
+    }
+}
+
+KujiType clsTotoFileCsv::KindOfFirstLine(const QString& strFileName)
+{
+    LineFile file(strFileName);
+    std::string_view line;
+    if (!file.ReadLine(line))
+        return KujiNone;
+    return KindOfFieldCount(FieldCount(line));
+}
+
+size_t clsTotoFileCsv::CountLines(const QString& strFileName)
+{
+    LineFile file(strFileName);
+    size_t count = 0;
+    std::string_view line;
+    while (file.ReadLine(line))
+        ++count;
+    return count;
+}
+
+bool clsTotoFileCsv::LineToEntry(std::string_view line, MarkCode* marks) const
+{
+    for (uint8_t position = 0; position < m_PositionCount; ++position) {
+        const size_t comma = line.find(',');
+        const uint8_t code = NumberText::ToByte(line.substr(0, comma));
+        // The first code out of range passes the line over; the fields after it are not looked at.
+        if (code >= m_MarkCount)
+            return false;
+        marks[position] = code;
+        line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
+    }
+    return true;
+}
+
+void clsTotoFileCsv::GetCheckDataPage(CheckData& blnCheck, int32_t lngPage, int32_t lngCount) const
+{
+    m_SingleTable.GetCheckDataPage(blnCheck, lngPage, lngCount, m_SheetSize, m_MarkCount);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Lottery.h"
+
+#include <QString>
+#include <cstdint>
+
+// Reads a comma-separated prediction file: one entry per line, one decimal mark code per field.
+// The number of fields of the first line tells the kind; lines of another length are passed over.
+class clsTotoFileCsv {
+public:
+    // The number of entries loaded; 0 when the load failed or found none. Warnings and errors are
+    // shown here, and the hourglass shows while it runs.
+    int32_t CsvFileLoad(const QString& strFileName);
+
+    // The kind of the last load whose first line could be read.
+    [[nodiscard]] uint8_t FileType() const { return m_FileType; }
+
+    // The marks of one sheet of the last load's entries.
+    void GetCheckDataPage(Lottery::CheckData& blnCheck, int32_t lngPage, int32_t lngCount) const;
+
+private:
+    // The kind, or none, from the number of fields of the first line.
+    [[nodiscard]] static Lottery::KujiType KindOfFirstLine(const QString& strFileName);
+    [[nodiscard]] static size_t CountLines(const QString& strFileName);
+    // Converts one line of the right field count; false when a mark code is out of range.
+    [[nodiscard]] bool LineToEntry(std::string_view line, Lottery::MarkCode* marks) const;
+
+    Lottery::SingleTable m_SingleTable;
+    int32_t m_SingleTotal = 0;
+    uint8_t m_FileType = 0;
+    uint8_t m_PositionCount = 0;
+    uint8_t m_MarkCount = 0;
+    uint8_t m_SheetSize = 0;
+};

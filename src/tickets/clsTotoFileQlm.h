@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Lottery.h"
+
+#include <QString>
+#include <cstdint>
+
+// Reads a QLM prediction file: key and value header lines (round, kind, group, entry count), then
+// blocks of hexadecimal entry numbers, each decoded into the marks of the kind's positions.
+class clsTotoFileQlm {
+public:
+    // The number of entries loaded; 0 when the load failed or found none. Warnings and errors are
+    // shown here, and the hourglass shows while it runs.
+    int32_t QlmFileLoad(const QString& strFileName);
+
+    // The kind, round and group of the last load, whatever its result.
+    [[nodiscard]] uint8_t FileType() const { return m_FileType; }
+    [[nodiscard]] Lottery::Kaisaikai Kaisaikai() const { return m_Kaisaikai; }
+    [[nodiscard]] Lottery::Kumi Kumi() const { return m_Kumi; }
+
+    // The marks of one sheet of the last load's entries.
+    void GetCheckDataPage(Lottery::CheckData& blnCheck, int32_t lngPage, int32_t lngCount) const;
+
+private:
+    struct Header {
+        QString DataType;
+        int32_t Kaisaikai = 0;
+        QString Kumi;
+        int32_t SingleCount = 0;
+    };
+
+    // Reads the header up to its SingleCount line; false (after reporting any error) when it is not valid.
+    [[nodiscard]] static bool FileTypeCheck(const QString& strFileName, Header& header);
+    // Splits a line that holds the separator at its first one and trims the spaces around both halves.
+    static void SplitKeyValue(const QString& line, QString& key, QString& value, QChar separator);
+    // The marks of one entry number, lowest digit at position 1; false when the number is no entry.
+    [[nodiscard]] bool NoToArray(uint32_t no, Lottery::MarkCode* digits) const;
+    // The entry blocks and their decoding, once the header named a kind and a count above 0.
+    [[nodiscard]] int32_t LoadEntries(const QString& strFileName, int32_t singleCount);
+
+    Lottery::SingleTable m_SingleTable;
+    int32_t m_SingleTotal = 0;
+    uint8_t m_FileType = 0;
+    uint8_t m_PositionCount = 0;
+    uint8_t m_MarkCount = 0;
+    uint8_t m_SheetSize = 0;
+    // MarkCount to the power PositionCount: the first number that is no entry.
+    uint32_t m_EntryLimit = 0;
+    Lottery::Kaisaikai m_Kaisaikai = 0;
+    Lottery::Kumi m_Kumi = Lottery::KumiNone;
+};

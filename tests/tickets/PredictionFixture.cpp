@@ -1,0 +1,39 @@
+#include "PredictionFixture.h"
+
+#include "Cp932.h"
+#include "RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+namespace PredictionFixture {
+
+QByteArray Cp932Lines(const QStringList& lines, const char* lineEnd)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += Cp932::Encode(line) + lineEnd;
+    return bytes;
+}
+
+Box Warning(const QString& text)
+{
+    return {text, 48, QStringLiteral("Quilmo")};
+}
+
+Box Error(const QString& classText, const QString& procName, int32_t number)
+{
+    return {RuntimeError::DescriptionOf(number) + QStringLiteral(" ( ") + QString::number(number) + QStringLiteral(" )"), 16,
+            QStringLiteral("Quilmo / ") + classText + QStringLiteral(" / ") + procName};
+}
+
+void ExpectBoxes(const MsgBoxResponder& responder, const std::vector<Box>& expected, const std::string& label)
+{
+    ASSERT_EQ(responder.Count(), expected.size()) << label << (responder.Count() ? ": " + responder.Last().text.toStdString() : "");
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(responder.Boxes()[i].text, expected[i].text) << label;
+        EXPECT_EQ(responder.Boxes()[i].style, expected[i].style) << label;
+        EXPECT_EQ(responder.Boxes()[i].title, expected[i].title) << label;
+    }
+}
+
+}
