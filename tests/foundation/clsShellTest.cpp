@@ -1,0 +1,189 @@
+#include "MsgBoxResponder.h"
+#include "RuntimeError.h"
+#include "TempAppFolder.h"
+#include "clsShell.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Takes the desktop's part: records every address it is asked to open.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+public:
+    DesktopRecorder()
+    {
+        for (const char* scheme : Schemes)
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+    ~DesktopRecorder() override
+    {
+        for (const char* scheme : Schemes)
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    Q_INVOKABLE void Open(const QUrl& url) { opened << url; }
+
+    QList<QUrl> opened;
+
+private:
+    static constexpr const char* Schemes[] = {"file", "https", "mailto"};
+};
+
+// The id of the running process whose arguments after the program name are these; 0 for none.
+pid_t FindProcess(const QList<QByteArray>& arguments)
+{
+    QByteArray tail;
+    for (const QByteArray& argument : arguments)
+        tail += argument + '\0';
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile file(QStringLiteral("/proc/") + name + QStringLiteral("/cmdline"));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = file.readAll();
+        const qsizetype programEnd = line.indexOf('\0');
+        if (programEnd > 0 && line.mid(programEnd + 1) == tail)
+            return static_cast<pid_t>(name.toInt());
+    }
+    return 0;
+}
+
+// A program that writes each of its arguments on a line of "args.txt" beside itself.
+void WriteRecorder(const TempAppFolder& folder, const QString& relative)
+{
+    folder.Write(relative, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n");
+    QFile::setPermissions(folder.File(relative), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+}
+
+TEST(clsShell, AddressesOpenAsTheyAreWithTheDesktopHandler)
+{
+    const TempAppFolder folder;
+    for (const char* address : {"https://example.test/help/manual.html?page=1", "mailto:support@example.test"}) {
+        DesktopRecorder desktop;
+        EXPECT_TRUE(clsShell().ShellX(QString::fromLatin1(address), 1, false)) << address;
+        ASSERT_EQ(desktop.opened.size(), 1) << address;
+        EXPECT_EQ(desktop.opened.first().toString(), QString::fromLatin1(address));
+    }
+}
+
+TEST(clsShell, DocumentsUnderTheProgramFolderOpenWithTheDesktopHandler)
+{
+    const TempAppFolder folder;
+    folder.Write(QStringLiteral("manual.pdf"), "%PDF");
+    folder.Write(QStringLiteral("my docs/read me.txt"), "text");
+    for (const char* document : {"manual.pdf", "my docs/read me.txt"}) {
+        DesktopRecorder desktop;
+        EXPECT_TRUE(clsShell().ShellX(QString::fromUtf8(document), 1, false)) << document;
+        ASSERT_EQ(desktop.opened.size(), 1) << document;
+        EXPECT_EQ(desktop.opened.first(), QUrl::fromLocalFile(folder.File(QString::fromUtf8(document))));
+    }
+}
+
+TEST(clsShell, ProgramIsTheShortestPrefixNamingAFile)
+{
+    const TempAppFolder folder;
+    WriteRecorder(folder, QStringLiteral("my tools/record"));
+    EXPECT_TRUE(clsShell().ShellX(QStringLiteral("my tools/record first \"second word\" $HOME;x"), 1, true));
+    EXPECT_EQ(folder.Read(QStringLiteral("my tools/args.txt")), QByteArray("first\nsecond word\n$HOME;x\n"));
+}
+
+TEST(clsShell, WaitRunsWindowMessagesUntilTheProgramEnds)
+{
+    const TempAppFolder folder;
+    bool messagesRan = false;
+    QTimer::singleShot(0, [&] { messagesRan = true; });
+    EXPECT_TRUE(clsShell().ShellX(QStringLiteral("/bin/sleep 0.317"), 1, true));
+    EXPECT_TRUE(messagesRan);
+    EXPECT_EQ(FindProcess({"0.317"}), 0);
+}
+
+TEST(clsShell, StopEndsTheWaitAndLeavesTheProgramRunning)
+{
+    const TempAppFolder folder;
+    clsShell shell;
+    QTimer::singleShot(200, [&] { shell.Stop(); });
+    EXPECT_TRUE(shell.ShellX(QStringLiteral("/bin/sleep 30.271"), 1, true));
+    const pid_t running = FindProcess({"30.271"});
+    EXPECT_NE(running, 0);
+    if (running)
+        ::kill(running, SIGTERM);
+}
+
+TEST(clsShell, WithoutWaitReturnsWhileTheProgramRuns)
+{
+    const TempAppFolder folder;
+    EXPECT_TRUE(clsShell().ShellX(QStringLiteral("/bin/sleep 30.293"), 1, false));
+    const pid_t running = FindProcess({"30.293"});
+    EXPECT_NE(running, 0);
+    if (running)
+        ::kill(running, SIGTERM);
+}
+
+TEST(clsShell, WholeLineStartsWhenNoPrefixIsAFile)
+{
+    const TempAppFolder folder;
+    DesktopRecorder desktop;
+    struct Case {
+        const char* line;
+        bool started;
+    };
+    // A leading blank hides every prefix, so the line runs as a whole; a name is looked up on the search path.
+    for (const Case& c : {Case{" /bin/true", true}, Case{"true --quiet", true}, Case{"/nonexistent/program arg", false},
+                          Case{"no-such-program-of-quilmo", false}, Case{"", false}})
+        EXPECT_EQ(clsShell().ShellX(QString::fromLatin1(c.line), 1, true), c.started) << c.line;
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST(clsShell, BlankBeyondPosition32767Overflows)
+{
+    const TempAppFolder folder;
+    try {
+        clsShell().ShellX(QString(32767, QLatin1Char('a')) + QStringLiteral(" b"), 1, false);
+        FAIL() << "no overflow";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.Number(), RuntimeError::Overflow);
+    }
+    EXPECT_FALSE(clsShell().ShellX(QString(32766, QLatin1Char('a')) + QStringLiteral(" b"), 1, false));
+}
+
+TEST(clsShell, WritableProgramFolderIsNoVirtualstore)
+{
+    const TempAppFolder folder;
+    MsgBoxResponder boxes;
+    const clsShell shell;
+    EXPECT_FALSE(shell.IsVirtualstore());
+    EXPECT_TRUE(shell.CheckVirtualstoreAdmin());
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// Root may write to any folder, so only an ordinary user finds a read-only program folder protected.
+TEST(clsShell, ReadOnlyProgramFolderWarnsAnOrdinaryUser)
+{
+    const TempAppFolder folder;
+    ::chmod(QFile::encodeName(folder.Path()).constData(), 0555);
+    MsgBoxResponder boxes;
+    const clsShell shell;
+    const bool ordinaryUser = ::geteuid() != 0;
+    EXPECT_EQ(shell.IsVirtualstore(), ordinaryUser);
+    EXPECT_EQ(shell.CheckVirtualstoreAdmin(), !ordinaryUser);
+    if (ordinaryUser) {
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().text, QStringLiteral("Virtualstore対象フォルダでは一般権限で実行できません。\r\n"
+                                                     "アプリケーションを終了させ管理者として実行して下さい。"));
+        EXPECT_EQ(boxes.Last().style, 48);
+        EXPECT_EQ(boxes.Last().title, QStringLiteral("管理権限不足エラー"));
+    } else {
+        EXPECT_EQ(boxes.Count(), 0u);
+    }
+    ::chmod(QFile::encodeName(folder.Path()).constData(), 0755);
+}
+
+#include "clsShellTest.moc"
