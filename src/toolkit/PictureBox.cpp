@@ -1,0 +1,231 @@
+#include "PictureBox.h"
+
+#include "FontNames.h"
+#include "UnhandledError.h"
+#include "VirtualKey.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+// Drawing coordinates become pixels by rounding, a half to the even neighbour.
+int Pixel(float value)
+{
+    return static_cast<int>(std::lrint(value));
+}
+}
+
+PictureBox::PictureBox(QWidget* parent)
+    : QFrame(parent)
+    , m_fontName(QApplication::font().family())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(FontNames::Resolve(m_fontName, m_fontSize));
+}
+
+float PictureBox::ScaleWidth() const
+{
+    return static_cast<float>(contentsRect().width());
+}
+
+float PictureBox::ScaleHeight() const
+{
+    return static_cast<float>(contentsRect().height());
+}
+
+void PictureBox::SetBorderStyle(int16_t value)
+{
+    m_borderStyle = value;
+    setFrameStyle(value == 0 ? QFrame::NoFrame : (QFrame::Panel | QFrame::Sunken));
+    setLineWidth(value == 0 ? 0 : 2);
+}
+
+void PictureBox::SetBackColor(ColorValue value)
+{
+    m_backColor = value;
+    Cls();
+}
+
+void PictureBox::SetFontName(const QString& name)
+{
+    m_fontName = name;
+    setFont(FontNames::Resolve(m_fontName, m_fontSize));
+}
+
+void PictureBox::SetFontSize(float points)
+{
+    m_fontSize = points;
+    setFont(FontNames::Resolve(m_fontName, m_fontSize));
+}
+
+QImage& PictureBox::Surface()
+{
+    const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
+    if (m_image.size() == size)
+        return m_image;
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(Colors::ToQColor(m_backColor));
+    if (!m_image.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, m_image);
+    }
+    m_image = std::move(grown);
+    return m_image;
+}
+
+const QImage& PictureBox::Image()
+{
+    return Surface();
+}
+
+void PictureBox::Shown()
+{
+    if (!m_autoRedraw)
+        update();
+}
+
+void PictureBox::Cls()
+{
+    Surface().fill(Colors::ToQColor(m_backColor));
+    m_currentX = 0;
+    m_currentY = 0;
+    Shown();
+}
+
+void PictureBox::DrawLine(float x1, float y1, float x2, float y2, ColorValue color, LineStyle style)
+{
+    QImage& image = Surface();
+    const QColor qcolor = Colors::ToQColor(color);
+    const int left = Pixel(x1), top = Pixel(y1), right = Pixel(x2), bottom = Pixel(y2);
+    m_currentX = x2;
+    m_currentY = y2;
+    if (style != Line) {
+        const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
+        QPainter painter(&image);
+        if (style == BoxFilled) {
+            painter.fillRect(box, qcolor);
+        } else {
+            painter.setPen(qcolor);
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        }
+        Shown();
+        return;
+    }
+    // Bresenham's walk, leaving out the end point as the Windows line does.
+    const QRect bounds = image.rect();
+    const QRgb rgb = qcolor.rgb();
+    const int dx = std::abs(right - left), dy = -std::abs(bottom - top);
+    const int sx = left < right ? 1 : -1, sy = top < bottom ? 1 : -1;
+    int x = left, y = top, error = dx + dy;
+    while (x != right || y != bottom) {
+        if (bounds.contains(x, y))
+            image.setPixel(x, y, rgb);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    Shown();
+}
+
+void PictureBox::Print(const QString& text)
+{
+    const QFontMetricsF metrics(font());
+    {
+        QPainter painter(&Surface());
+        painter.setFont(font());
+        painter.setPen(Colors::ToQColor(m_foreColor));
+        painter.drawText(QPointF(m_currentX, m_currentY + metrics.ascent()), text);
+    }
+    m_currentX = 0;
+    m_currentY += static_cast<float>(metrics.height());
+    Shown();
+}
+
+float PictureBox::TextWidth(const QString& text) const
+{
+    return static_cast<float>(QFontMetricsF(font()).horizontalAdvance(text));
+}
+
+float PictureBox::TextHeight(const QString& text) const
+{
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    return static_cast<float>(QFontMetricsF(font()).height() * static_cast<double>(lines));
+}
+
+void PictureBox::PaintPicture(const QImage& picture, float x, float y)
+{
+    {
+        QPainter painter(&Surface());
+        painter.drawImage(QPointF(x, y), picture);
+    }
+    Shown();
+}
+
+void PictureBox::Refresh()
+{
+    repaint();
+}
+
+void PictureBox::SetMousePointer(int16_t kind)
+{
+    m_mousePointer = kind;
+    ApplyCursor();
+}
+
+void PictureBox::SetMouseIcon(const QImage& icon)
+{
+    m_mouseIcon = icon;
+    ApplyCursor();
+}
+
+void PictureBox::ApplyCursor()
+{
+    if (m_mousePointer == CustomPointer && !m_mouseIcon.isNull())
+        setCursor(QCursor(QPixmap::fromImage(m_mouseIcon)));
+    else
+        unsetCursor();
+}
+
+void PictureBox::SetTabStop(bool value)
+{
+    m_tabStop = value;
+    setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.drawImage(contentsRect().topLeft(), Surface());
+    }
+    QFrame::paintEvent(event);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    const int16_t code = VirtualKey::FromQt(*event);
+    if (code != 0) {
+        int16_t keyCode = code;
+        int16_t shift = VirtualKey::ShiftOf(event->modifiers());
+        try {
+            emit KeyDown(keyCode, shift);
+        } catch (...) {
+            UnhandledError::Report();
+        }
+        if (keyCode == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QFrame::keyPressEvent(event);
+}
