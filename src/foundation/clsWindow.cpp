@@ -1,6 +1,7 @@
 #include "clsWindow.h"
 
 #include "basStandard.h"
+#include "RuntimeError.h"
 #include "Screen.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ bool clsWindow::ActiveWindow(QWidget* hWnd) const
 
 void clsWindow::SetFormPos(QWidget* objForm) const
 {
+    if (!objForm)
+        throw RuntimeError(RuntimeError::ObjectVariableNotSet);
     const QRect work = WorkArea();
     const QRect frame = objForm->frameGeometry();
     const float left = CentredEdgeTwips(frame.width(), Screen::TwipsPerPixelX(), work.left(), work.width(),

@@ -20,6 +20,7 @@ public:
     bool ActiveWindow(QWidget* hWnd) const;
 
     // Centres the form in the work area, through twips as the form toolkit positions forms.
+    // No form raises "Object variable not set".
     void SetFormPos(QWidget* objForm) const;
 
 private:

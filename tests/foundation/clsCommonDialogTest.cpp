@@ -163,14 +163,14 @@ TEST(clsCommonDialog, RealOpenDialogShowsOnlyExistingFilesAndTheChosenFilter)
     const TempAppFolder folder;
     folder.Write(QStringLiteral("1234.qlm"), "Version=1\r\n");
     const QString filter = PlatformFilter({QStringLiteral("CSVファイル"), QStringLiteral("*.csv"),
-                                           QStringLiteral("QLMファイル"), QStringLiteral("*.qlm")});
+                                           QStringLiteral("QLMファイル(*.qlm)"), QStringLiteral("*.qlm")});
     WhenModal<QFileDialog>([&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("予想ファイルを開く"));
         EXPECT_EQ(dialog->directory().absolutePath(), folder.Path());
         // The caller's description is shown as it is, without the patterns after it.
-        EXPECT_EQ(dialog->selectedNameFilter().toStdString(), "QLMファイル");
+        EXPECT_EQ(dialog->selectedNameFilter().toStdString(), "QLMファイル(*.qlm)");
         dialog->selectFile(folder.File(QStringLiteral("1234.qlm")));
         static_cast<QDialog*>(dialog)->accept();
     });

@@ -1,3 +1,4 @@
+#include "RuntimeError.h"
 #include "clsWindow.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ TEST(clsWindow, HandlesThatAreNoWindowFail)
     EXPECT_FALSE(window.GetTopMost(nullptr));
     EXPECT_FALSE(window.ActiveWindow(nullptr));
     EXPECT_FALSE(window.ActiveWindow(child));
+    EXPECT_THROW(window.SetFormPos(nullptr), RuntimeError);
 }
 
 TEST(clsWindow, ActiveWindowActivatesAndTellsWhetherOneWasActive)
