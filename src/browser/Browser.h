@@ -1,0 +1,71 @@
+#pragma once
+
+#include "BrowserOptions.h"
+#include "WindowEntry.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class BrowserWindow;
+class DevToolsConnection;
+class PageTarget;
+
+// One running Chromium and the one WebSocket the program holds to it. Every window of that
+// browser is driven through here: the layer attaches a flat session to every page and every
+// frame of another process as soon as it appears (paused until its page, script and lifecycle
+// events are on), keeps their load state from the events, and fails every pending call at once
+// when the socket is lost.
+//
+// Events reach the program only while it lets window messages run (Runtime::DoEvents or the
+// main loop), never nested inside a call of the layer.
+class Browser : public QObject, public std::enable_shared_from_this<Browser> {
+    Q_OBJECT
+public:
+    ~Browser() override;
+
+    // The browser of the options' profile: the open connection when there is one, else one
+    // attached to a browser still running on that profile, else a newly started (detached)
+    // browser. Raises a RuntimeError when none can be started or reached.
+    [[nodiscard]] static std::shared_ptr<Browser> Connect(const BrowserOptions& options);
+
+    // A new browser window on an empty page.
+    [[nodiscard]] std::unique_ptr<BrowserWindow> NewWindow();
+
+    // Every open page with its address, in the browser's own order.
+    [[nodiscard]] std::vector<WindowEntry> Windows();
+
+    // Drives the open page of the entry; raises a RuntimeError when it has gone.
+    [[nodiscard]] std::unique_ptr<BrowserWindow> Bind(const WindowEntry& entry);
+
+    [[nodiscard]] bool IsConnected() const;
+    [[nodiscard]] const BrowserOptions& Options() const { return m_options; }
+    // The browser's process id when this program started it, else 0.
+    [[nodiscard]] qint64 ProcessId() const { return m_processId; }
+
+    // Ends the browser with every window (tests; the program leaves the browser open).
+    void Close();
+
+    // Internal to the layer: the connection, targets and the delivery of events to the program.
+    [[nodiscard]] DevToolsConnection& Connection() { return *m_connection; }
+    [[nodiscard]] std::shared_ptr<PageTarget> Target(const QString& targetId) const;
+    // Queues an event for the program; it runs at the program's next turn of the event loop.
+    void Deliver(std::function<void()> event);
+    // Changes whenever the pages may have changed: a page event, an action of the program on a
+    // page, or the program letting events run. Batched reads are valid for one value only.
+    [[nodiscard]] quint64 PageGeneration() const { return m_generation; }
+    void PageChanged() { ++m_generation; }
+
+private:
+    Browser(const BrowserOptions& options, std::unique_ptr<DevToolsConnection> connection, qint64 processId);
+    class Private;
+    friend class Private;
+
+    BrowserOptions m_options;
+    std::unique_ptr<DevToolsConnection> m_connection;
+    qint64 m_processId = 0;
+    quint64 m_generation = 1;
+    std::unique_ptr<Private> d;
+};

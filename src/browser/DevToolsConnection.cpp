@@ -1,0 +1,259 @@
+#include "DevToolsConnection.h"
+
+#include "RuntimeError.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QTimer>
+
+namespace {
+
+RuntimeError CallFailed(const QString& method, const QString& reason)
+{
+    return RuntimeError(RuntimeError::AutomationError, reason, method);
+}
+
+}
+
+DevToolsConnection::DevToolsConnection(int callTimeoutMs)
+    : m_callTimeoutMs(callTimeoutMs)
+{
+    // Large pages come back whole in one message.
+    m_socket.setMaxAllowedIncomingMessageSize(256 * 1024 * 1024);
+    connect(&m_socket, &QWebSocket::textMessageReceived, this, &DevToolsConnection::OnMessage);
+    connect(&m_socket, &QWebSocket::disconnected, this, &DevToolsConnection::OnDisconnected);
+}
+
+DevToolsConnection::~DevToolsConnection()
+{
+    m_socket.disconnect(this);
+    m_socket.abort();
+}
+
+bool DevToolsConnection::Open(const QUrl& url, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&m_socket, &QWebSocket::connected, &loop, &QEventLoop::quit);
+    connect(&m_socket, &QWebSocket::disconnected, &loop, &QEventLoop::quit);
+    connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), &loop, &QEventLoop::quit);
+    m_lost = false;
+    m_socket.open(url);
+    bound.start(timeoutMs);
+    RunNested(loop);
+    disconnect(&m_socket, nullptr, &loop, nullptr);
+    if (m_socket.state() == QAbstractSocket::ConnectedState)
+        return true;
+    m_socket.abort();
+    return false;
+}
+
+bool DevToolsConnection::IsOpen() const
+{
+    return !m_lost && m_socket.state() == QAbstractSocket::ConnectedState;
+}
+
+void DevToolsConnection::Close()
+{
+    m_socket.close();
+    OnDisconnected();
+}
+
+int DevToolsConnection::Send(const QString& method, const QJsonObject& params, const QString& sessionId)
+{
+    const int id = m_nextId++;
+    QJsonObject message{{QStringLiteral("id"), id}, {QStringLiteral("method"), method}};
+    if (!params.isEmpty())
+        message.insert(QStringLiteral("params"), params);
+    if (!sessionId.isEmpty())
+        message.insert(QStringLiteral("sessionId"), sessionId);
+    Pending& pending = m_pending[id];
+    pending.sessionId = sessionId;
+    m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    return id;
+}
+
+QJsonObject DevToolsConnection::Call(const QString& method, const QJsonObject& params, const QString& sessionId)
+{
+    if (!IsOpen())
+        throw CallFailed(method, QStringLiteral("The browser is not connected"));
+    return *Wait(Send(method, params, sessionId), method, {});
+}
+
+std::optional<QJsonObject> DevToolsConnection::CallUntil(const QString& method, const QJsonObject& params,
+                                                         const QString& sessionId,
+                                                         const std::function<bool()>& interrupted)
+{
+    if (!IsOpen())
+        throw CallFailed(method, QStringLiteral("The browser is not connected"));
+    return Wait(Send(method, params, sessionId), method, interrupted);
+}
+
+void DevToolsConnection::Post(const QString& method, const QJsonObject& params, const QString& sessionId,
+                              std::function<void(const QJsonObject&)> onReply)
+{
+    if (!IsOpen())
+        return;
+    const int id = Send(method, params, sessionId);
+    m_pending[id].onReply = std::move(onReply);
+}
+
+std::optional<QJsonObject> DevToolsConnection::Wait(int id, const QString& method,
+                                                    const std::function<bool()>& interrupted)
+{
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(m_callTimeoutMs);
+
+    auto found = m_pending.find(id);
+    found->second.waited = true;
+    found->second.loop = &loop;
+    bool gaveUp = false;
+    std::function<void()> previous = m_onMessage;
+    if (interrupted) {
+        m_onMessage = [&] {
+            if (!gaveUp && interrupted()) {
+                gaveUp = true;
+                loop.quit();
+            }
+            if (previous)
+                previous();
+        };
+    }
+    if (!found->second.done && !(interrupted && interrupted()))
+        RunNested(loop);
+    else if (!found->second.done)
+        gaveUp = true;
+    if (interrupted)
+        m_onMessage = previous;
+
+    found = m_pending.find(id);
+    if (found == m_pending.end())
+        throw CallFailed(method, QStringLiteral("The call was dropped"));
+    Pending pending = std::move(found->second);
+    if (!pending.done) {
+        // Nobody waits for the late reply any more; it is dropped when it comes.
+        found->second.waited = false;
+        found->second.loop = nullptr;
+        if (gaveUp)
+            return std::nullopt;
+        m_pending.erase(found);
+        throw CallFailed(method, QStringLiteral("The browser did not answer in time"));
+    }
+    m_pending.erase(found);
+    if (!pending.error.isEmpty())
+        throw CallFailed(method, pending.error);
+    return pending.result;
+}
+
+void DevToolsConnection::RunNested(QEventLoop& loop)
+{
+    ++m_depth;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (--m_depth == 0)
+        emit Settled();
+}
+
+void DevToolsConnection::Drain()
+{
+    ++m_depth;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (--m_depth == 0)
+        emit Settled();
+}
+
+bool DevToolsConnection::WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &DevToolsConnection::Lost, &loop, &QEventLoop::quit);
+    bound.start(timeoutMs);
+    std::function<void()> previous = m_onMessage;
+    m_onMessage = [&] {
+        if (condition())
+            loop.quit();
+        if (previous)
+            previous();
+    };
+    RunNested(loop);
+    m_onMessage = previous;
+    return condition();
+}
+
+void DevToolsConnection::Finish(Pending& pending, QString error)
+{
+    pending.done = true;
+    pending.error = std::move(error);
+    if (pending.loop)
+        pending.loop->quit();
+}
+
+void DevToolsConnection::OnMessage(const QString& text)
+{
+    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    const auto idValue = message.value(QStringLiteral("id"));
+    if (idValue.isUndefined()) {
+        emit EventReceived(message.value(QStringLiteral("sessionId")).toString(),
+                           message.value(QStringLiteral("method")).toString(),
+                           message.value(QStringLiteral("params")).toObject());
+    } else {
+        const auto found = m_pending.find(idValue.toInt());
+        if (found != m_pending.end()) {
+            const QJsonObject error = message.value(QStringLiteral("error")).toObject();
+            QString reason;
+            if (message.contains(QStringLiteral("error")))
+                reason = error.value(QStringLiteral("message")).toString(QStringLiteral("DevTools error"));
+            found->second.result = message.value(QStringLiteral("result")).toObject();
+            if (found->second.waited) {
+                Finish(found->second, reason);
+            } else {
+                auto onReply = std::move(found->second.onReply);
+                const QJsonObject result = reason.isEmpty() ? found->second.result : QJsonObject();
+                m_pending.erase(found);
+                if (onReply)
+                    onReply(result);
+            }
+        }
+    }
+    if (m_onMessage)
+        m_onMessage();
+}
+
+void DevToolsConnection::FailSession(const QString& sessionId, const QString& reason)
+{
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->second.sessionId != sessionId) {
+            ++it;
+        } else if (it->second.waited) {
+            Finish(it->second, reason);
+            ++it;
+        } else {
+            it = m_pending.erase(it);
+        }
+    }
+}
+
+void DevToolsConnection::OnDisconnected()
+{
+    if (m_lost)
+        return;
+    m_lost = true;
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->second.waited) {
+            Finish(it->second, QStringLiteral("The browser connection was lost"));
+            ++it;
+        } else {
+            it = m_pending.erase(it);
+        }
+    }
+    emit Lost();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QWebSocket>
+#include <functional>
+#include <map>
+#include <optional>
+
+class QEventLoop;
+
+// The one WebSocket to a browser's DevTools endpoint. Commands carry the flat session they are
+// for; replies are matched by id. A call waits in a nested event loop (user input held back)
+// until its reply, its bound, or the loss of the socket, which fails every pending call at once.
+class DevToolsConnection : public QObject {
+    Q_OBJECT
+public:
+    explicit DevToolsConnection(int callTimeoutMs);
+    ~DevToolsConnection() override;
+
+    // Connects to the endpoint; False when it does not answer within the bound.
+    bool Open(const QUrl& url, int timeoutMs);
+    [[nodiscard]] bool IsOpen() const;
+    void Close();
+
+    // Sends the command and waits for its result; an error reply, the bound, a lost socket or a
+    // failed session raise a RuntimeError (440).
+    QJsonObject Call(const QString& method, const QJsonObject& params = {}, const QString& sessionId = {});
+    // As Call, but gives up waiting (returning nothing, the reply then dropped) as soon as
+    // interrupted() holds; it is asked after every message that arrives.
+    std::optional<QJsonObject> CallUntil(const QString& method, const QJsonObject& params, const QString& sessionId,
+                                         const std::function<bool()>& interrupted);
+    // Sends the command without waiting; the handler, if any, gets the result (empty on error).
+    void Post(const QString& method, const QJsonObject& params = {}, const QString& sessionId = {},
+              std::function<void(const QJsonObject&)> onReply = {});
+
+    // Takes in the messages that have arrived, without waiting for more.
+    void Drain();
+    // Lets messages arrive until the condition holds (True) or the bound passes (False).
+    bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);
+
+    // Fails the pending calls of a session that has gone.
+    void FailSession(const QString& sessionId, const QString& reason);
+
+    // How many calls are waiting now, nested in one another.
+    [[nodiscard]] int Depth() const { return m_depth; }
+
+signals:
+    // A DevTools event; sessionId is empty for the browser's own events.
+    void EventReceived(const QString& sessionId, const QString& method, const QJsonObject& params);
+    // The socket was lost or closed.
+    void Lost();
+    // The outermost wait has ended: the program runs again.
+    void Settled();
+
+private:
+    struct Pending {
+        QString sessionId;
+        std::function<void(const QJsonObject&)> onReply;
+        bool waited = false;
+        bool done = false;
+        QJsonObject result;
+        QString error;
+        QEventLoop* loop = nullptr;
+    };
+
+    int Send(const QString& method, const QJsonObject& params, const QString& sessionId);
+    std::optional<QJsonObject> Wait(int id, const QString& method, const std::function<bool()>& interrupted);
+    void OnMessage(const QString& text);
+    void OnDisconnected();
+    void Finish(Pending& pending, QString error);
+    // Runs the loop nested, user input held back, counting the depth.
+    void RunNested(QEventLoop& loop);
+
+    QWebSocket m_socket;
+    int m_callTimeoutMs;
+    int m_nextId = 1;
+    int m_depth = 0;
+    bool m_lost = false;
+    std::map<int, Pending> m_pending;
+    // Set while a CallUntil waits, so every arriving message can end its wait.
+    std::function<void()> m_onMessage;
+};

@@ -1,0 +1,109 @@
+#include "DocumentContext.h"
+
+#include "Browser.h"
+#include "DevToolsConnection.h"
+#include "PageTarget.h"
+#include "RuntimeError.h"
+
+namespace {
+
+RuntimeError DocumentGone()
+{
+    return RuntimeError(RuntimeError::AutomationError, QStringLiteral("The document is no longer shown"),
+                        QStringLiteral("Browser"));
+}
+
+// The page agent throws errors whose message is a run-time error number.
+RuntimeError PageError(const QJsonObject& details)
+{
+    const QJsonObject exception = details.value(QStringLiteral("exception")).toObject();
+    const QString description = exception.value(QStringLiteral("description")).toString(
+        details.value(QStringLiteral("text")).toString());
+    if (description.startsWith(QLatin1String("Error: 438")))
+        return RuntimeError(438, QStringLiteral("Object doesn't support this property or method"),
+                            QStringLiteral("Browser"));
+    if (description.startsWith(QLatin1String("Error: 91")))
+        return RuntimeError(RuntimeError::ObjectVariableNotSet, {}, QStringLiteral("Browser"));
+    return RuntimeError(RuntimeError::AutomationError, description.section(QLatin1Char('\n'), 0, 0),
+                        QStringLiteral("Browser"));
+}
+
+}
+
+DocumentContext::DocumentContext(std::shared_ptr<Browser> browser, std::shared_ptr<PageTarget> target, int contextId)
+    : m_browser(std::move(browser))
+    , m_target(std::move(target))
+    , m_contextId(contextId)
+{
+    static quint64 groups = 0;
+    m_group = QStringLiteral("quilmo-") + QString::number(++groups);
+}
+
+DocumentContext::~DocumentContext()
+{
+    if (m_alive && !m_target->IsClosed())
+        m_browser->Connection().Post(QStringLiteral("Runtime.releaseObjectGroup"),
+                                     {{QStringLiteral("objectGroup"), m_group}}, m_target->SessionId());
+}
+
+void DocumentContext::Check() const
+{
+    if (!m_alive || m_target->IsClosed())
+        throw DocumentGone();
+}
+
+QJsonObject DocumentContext::Params(const QString& objectId, const QString& function,
+                                    const QJsonArray& arguments, Reply reply) const
+{
+    QJsonArray callArguments;
+    for (const QJsonValue& argument : arguments)
+        callArguments.append(QJsonObject{{QStringLiteral("value"), argument}});
+    QJsonObject params{
+        {QStringLiteral("functionDeclaration"), function},
+        {QStringLiteral("arguments"), callArguments},
+        {QStringLiteral("objectGroup"), m_group},
+        {QStringLiteral("awaitPromise"), false},
+        {QStringLiteral("returnByValue"), reply == Reply::Value},
+    };
+    if (objectId.isEmpty())
+        params.insert(QStringLiteral("executionContextId"), m_contextId);
+    else
+        params.insert(QStringLiteral("objectId"), objectId);
+    return params;
+}
+
+QJsonObject DocumentContext::Call(const QString& objectId, const QString& function, const QJsonArray& arguments,
+                                  Reply reply) const
+{
+    Check();
+    DevToolsConnection& connection = m_browser->Connection();
+    const QString method = QStringLiteral("Runtime.callFunctionOn");
+    const QJsonObject params = Params(objectId, function, arguments, reply);
+    QJsonObject answer;
+    try {
+        if (reply != Reply::Posted) {
+            answer = connection.Call(method, params, m_target->SessionId());
+        } else {
+            PageTarget& page = m_target->Root();
+            const auto result = connection.CallUntil(method, params, m_target->SessionId(),
+                                                     [&page] { return !page.DialogSession().isEmpty(); });
+            if (!result)
+                return {};
+            answer = *result;
+        }
+    } catch (const RuntimeError&) {
+        // A document that went while the call ran is reported as gone, not as a browser fault.
+        Check();
+        throw;
+    }
+    if (answer.contains(QStringLiteral("exceptionDetails")))
+        throw PageError(answer.value(QStringLiteral("exceptionDetails")).toObject());
+    return answer.value(QStringLiteral("result")).toObject();
+}
+
+QJsonValue DocumentContext::ValueOf(const QJsonObject& remoteObject)
+{
+    if (remoteObject.value(QStringLiteral("subtype")).toString() == QLatin1String("null"))
+        return QJsonValue::Null;
+    return remoteObject.value(QStringLiteral("value"));
+}

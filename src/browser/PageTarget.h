@@ -1,0 +1,89 @@
+#pragma once
+
+#include "BrowserFrame.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class Browser;
+class DocumentContext;
+
+// One attached target: a page (a browser window's tab) or a frame that runs in another process.
+// It keeps, from the target's own events, which of its frames are loading, each frame's address
+// and load state, the script context of each frame's document and an open message box. A page
+// also answers for the frame targets under it, so its busy state covers every frame it shows.
+class PageTarget : public QObject {
+    Q_OBJECT
+public:
+    PageTarget(Browser& browser, QString targetId, QString sessionId, std::shared_ptr<PageTarget> root);
+
+    [[nodiscard]] const QString& TargetId() const { return m_targetId; }
+    [[nodiscard]] const QString& SessionId() const { return m_sessionId; }
+    [[nodiscard]] bool IsPage() const { return !m_root; }
+    [[nodiscard]] bool IsClosed() const { return m_closed; }
+    // The page this target belongs to (itself for a page).
+    [[nodiscard]] PageTarget& Root() { return m_root ? *m_root : *this; }
+
+    // One event of this target's session.
+    void HandleEvent(const QString& method, const QJsonObject& params);
+    // The frames as the browser reported them when the session was attached.
+    void TakeFrameTree(const QJsonObject& tree);
+    void AddChild(const std::shared_ptr<PageTarget>& child);
+    // The target went: every handle of its documents fails from now on.
+    void MarkClosed();
+
+    // True while a frame of the page, or of a frame target under it, loads.
+    [[nodiscard]] bool Busy() const;
+    // The old browser's ready state of the top-level document.
+    [[nodiscard]] int ReadyState() const;
+    [[nodiscard]] QString MainFrameUrl() const;
+    // The script context of the top-level document; 0 while there is none.
+    [[nodiscard]] int MainContextId() const;
+    // Marks the top-level frame busy at once, for a load the program starts, and idle again
+    // when that load did not start after all.
+    void MarkLoading();
+    void LoadNotStarted();
+
+    // The session whose message box is open, empty when none is; for a page, of any of its targets.
+    [[nodiscard]] QString DialogSession() const;
+    void DialogClosed();
+
+    // A document handle of this target, so it can be failed when its document goes.
+    void Track(const std::shared_ptr<DocumentContext>& context);
+
+signals:
+    // A frame's document stopped loading (raised on the page, for its frame targets too).
+    void DocumentComplete(const BrowserFrame& frame, QString& url);
+    // The page closed or the browser was lost.
+    void Closed();
+
+private:
+    struct Frame {
+        QString parentId;
+        QString url;
+        bool loading = false;
+        int readyState = 0;
+    };
+
+    void FrameStopped(const QString& frameId);
+    void ContextGone(int contextId);
+    void RaiseComplete(const QString& frameId, const QString& url, bool topLevel);
+    [[nodiscard]] bool AnyFrameLoading() const;
+
+    Browser& m_browser;
+    QString m_targetId;
+    QString m_sessionId;
+    std::shared_ptr<PageTarget> m_root;
+    std::vector<std::weak_ptr<PageTarget>> m_children;
+    QHash<QString, Frame> m_frames;
+    // Frame id to the script context of its document, and back.
+    QHash<QString, int> m_contexts;
+    QHash<int, QString> m_contextFrames;
+    std::vector<std::weak_ptr<DocumentContext>> m_documents;
+    bool m_dialogOpen = false;
+    bool m_closed = false;
+};

@@ -1,0 +1,386 @@
+#include "clsIE.h"
+
+#include "App.h"
+#include "Browser.h"
+#include "BrowserWindow.h"
+#include "Cp932.h"
+#include "Runtime.h"
+#include "RuntimeError.h"
+#include "basIeDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+namespace {
+
+// Trimming removes leading and trailing blanks only, as the old string function did.
+QString TrimSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+// A page address qualifies when it begins with the wanted address: scheme and host without
+// letter case (they carry none), the rest code unit by code unit.
+bool AddressBeginsWith(const QString& address, const QString& wanted)
+{
+    const QUrl page(address);
+    const QUrl start(wanted);
+    if (!page.isValid() || !start.isValid() || start.scheme().isEmpty() || start.host().isEmpty())
+        return false;
+    if (page.scheme().compare(start.scheme(), Qt::CaseInsensitive) != 0
+        || page.host().compare(start.host(), Qt::CaseInsensitive) != 0 || page.port() != start.port())
+        return false;
+    const QString pageRest = page.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    const QString startRest = start.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    return pageRest.startsWith(startRest);
+}
+
+constexpr int32_t PollMs = 10;
+constexpr int32_t DialogPollMs = 100;
+constexpr uint32_t DialogWaitMs = 5000;
+
+}
+
+clsIE::clsIE()
+    : clsIE(BrowserOptions::Default())
+{
+}
+
+clsIE::clsIE(BrowserOptions options)
+    : m_options(std::move(options))
+{
+}
+
+clsIE::~clsIE() = default;
+
+void clsIE::Initialize()
+{
+    try {
+        m_browser = Browser::Connect(m_options);
+        Bind(m_browser->NewWindow());
+    } catch (...) {
+        ErrReport(QStringLiteral("IE Initialize"));
+    }
+}
+
+bool clsIE::InitializeSearch(const QString& strURL)
+{
+    try {
+        m_browser = Browser::Connect(m_options);
+        for (const WindowEntry& entry : m_browser->Windows()) {
+            if (!AddressBeginsWith(entry.url, strURL))
+                continue;
+            Bind(m_browser->Bind(entry));
+            return true;
+        }
+    } catch (...) {
+        ErrReport(QStringLiteral("IE InitializeSearch"));
+    }
+    return false;
+}
+
+void clsIE::Bind(std::unique_ptr<BrowserWindow> window)
+{
+    Ie = std::move(window);
+    CurrentDocument = {};
+    connect(Ie.get(), &BrowserWindow::DocumentComplete, this, &clsIE::Ie_DocumentComplete, Qt::DirectConnection);
+    connect(Ie.get(), &BrowserWindow::OnQuit, this, &clsIE::Ie_OnQuit, Qt::DirectConnection);
+}
+
+BrowserWindow& clsIE::Window() const
+{
+    if (!Ie)
+        throw RuntimeError(RuntimeError::ObjectVariableNotSet);
+    return *Ie;
+}
+
+int32_t clsIE::hWnd() const
+{
+    return Window().WindowHandle();
+}
+
+void clsIE::Left(int32_t value)
+{
+    Window().SetLeft(value);
+}
+
+void clsIE::Top(int32_t value)
+{
+    Window().SetTop(value);
+}
+
+void clsIE::Width(int32_t value)
+{
+    Window().SetWidth(value);
+}
+
+void clsIE::Height(int32_t value)
+{
+    Window().SetHeight(value);
+}
+
+void clsIE::Visible(bool value)
+{
+    Window().SetVisible(value);
+}
+
+int32_t clsIE::ReadyState() const
+{
+    return Window().ReadyState();
+}
+
+HtmlDocument clsIE::document() const
+{
+    return Window().Document();
+}
+
+void clsIE::RunStop()
+{
+    Stopped = true;
+}
+
+void clsIE::LoadWait(int32_t Milliseconds)
+{
+    try {
+        Runtime::Sleep(Milliseconds);
+        BrowserWindow& window = Window();
+        while (window.Busy()) {
+            Runtime::Sleep(PollMs);
+            Runtime::DoEvents();
+            if (Stopped)
+                return;
+        }
+        while (window.ReadyState() != 4) {
+            Runtime::Sleep(PollMs);
+            Runtime::DoEvents();
+            if (Stopped)
+                return;
+        }
+    } catch (...) {
+        ErrReport(QStringLiteral("LoadWait"));
+    }
+}
+
+void clsIE::QuitBrowser()
+{
+    try {
+        Window().Close();
+    } catch (...) {
+        ErrReport(QStringLiteral("Quit"));
+    }
+}
+
+QString clsIE::GetTitle()
+{
+    try {
+        return Window().LocationName();
+    } catch (...) {
+        ErrReport(QStringLiteral("GetTitle"));
+    }
+    return {};
+}
+
+void clsIE::Navigate(const QString& strURL)
+{
+    try {
+        Window().Navigate(strURL);
+        LoadWait(PollMs);
+    } catch (...) {
+        ErrReport(QStringLiteral("Navigate"));
+    }
+}
+
+void clsIE::ClickAndWait(const HtmlElement& element)
+{
+    element.click();
+    LoadWait(PollMs);
+}
+
+bool clsIE::FindLink(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match)
+{
+    bool found = false;
+    try {
+        const ElementCollection links = document().links();
+        const int32_t count = links.length();
+        for (int32_t step = 0; step < count; ++step) {
+            const HtmlElement link = links.item(reverse ? count - 1 - step : step);
+            if (!match(link))
+                continue;
+            found = true;
+            ClickAndWait(link);
+            break;
+        }
+    } catch (...) {
+        ErrReport(operation);
+    }
+    return found;
+}
+
+bool clsIE::FindInput(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match)
+{
+    bool found = false;
+    try {
+        if (CurrentDocument.IsEmpty())
+            return false;
+        const ElementCollection inputs = CurrentDocument.getElementsByTagName(QStringLiteral("input"));
+        const int32_t count = inputs.length();
+        for (int32_t step = 0; step < count; ++step) {
+            const HtmlElement input = inputs.item(reverse ? count - 1 - step : step);
+            if (!match(input))
+                continue;
+            found = true;
+            ClickAndWait(input);
+            break;
+        }
+    } catch (...) {
+        ErrReport(operation);
+    }
+    return found;
+}
+
+bool clsIE::LinkIdClick(int32_t lngID)
+{
+    return FindLink(QStringLiteral("LinkIdClick"), false,
+                    [lngID](const HtmlElement& link) { return link.sourceIndex() == lngID; });
+}
+
+bool clsIE::LinkClick(const QString& text)
+{
+    return FindLink(QStringLiteral("LinkClick"), false,
+                    [&text](const HtmlElement& link) { return TrimSpaces(link.innerText()) == text; });
+}
+
+bool clsIE::LinkClick_Rev(const QString& text)
+{
+    return FindLink(QStringLiteral("LinkClick_Rev"), true,
+                    [&text](const HtmlElement& link) { return TrimSpaces(link.innerText()) == text; });
+}
+
+bool clsIE::CommandButtonIdClick(int32_t lngID)
+{
+    return FindInput(QStringLiteral("CommandButtonIdClick"), false,
+                     [lngID](const HtmlElement& input) { return input.sourceIndex() == lngID; });
+}
+
+bool clsIE::CommandButtonClick(const QString& caption)
+{
+    return FindInput(QStringLiteral("CommandButtonClick"), false,
+                     [&caption](const HtmlElement& input) { return TrimSpaces(input.value()) == caption; });
+}
+
+bool clsIE::CommandButtonClick_Rev(const QString& caption)
+{
+    if (caption.isEmpty())
+        return false;
+    return FindInput(QStringLiteral("CommandButtonClick_Rev"), true,
+                     [&caption](const HtmlElement& input) { return TrimSpaces(input.value()) == caption; });
+}
+
+bool clsIE::InputClick(const QString& strID)
+{
+    bool found = false;
+    try {
+        if (CurrentDocument.IsEmpty())
+            return false;
+        const HtmlElement input = CurrentDocument.getElementById(strID);
+        if (input.IsEmpty() || input.tagName() != QLatin1String("input"))
+            return false;
+        found = true;
+        ClickAndWait(input);
+    } catch (...) {
+        ErrReport(QStringLiteral("InputClick"));
+    }
+    return found;
+}
+
+bool clsIE::RadioButtonClick(const QString& strName, bool blnValue, const QString& strTrue, const QString& strFalse)
+{
+    const QString& wanted = blnValue ? strTrue : strFalse;
+    return FindInput(QStringLiteral("RadioButtonClick"), false, [&](const HtmlElement& input) {
+        return input.type().toLower() == QLatin1String("radio") && input.name().toLower() == strName
+            && input.value().toLower() == wanted;
+    });
+}
+
+bool clsIE::CheckBoxClick(const QString& strName, bool blnValue)
+{
+    bool found = false;
+    try {
+        if (CurrentDocument.IsEmpty())
+            return false;
+        const ElementCollection inputs = CurrentDocument.getElementsByTagName(QStringLiteral("input"));
+        const int32_t count = inputs.length();
+        for (int32_t index = 0; index < count; ++index) {
+            const HtmlElement input = inputs.item(index);
+            if (input.type().toLower() != QLatin1String("checkbox") || input.name().toLower() != strName)
+                continue;
+            if (input.status() != blnValue)
+                ClickAndWait(input);
+            found = true;
+            break;
+        }
+    } catch (...) {
+        ErrReport(QStringLiteral("CheckBoxClick"));
+    }
+    return found;
+}
+
+bool clsIE::DialogClick()
+{
+    BrowserWindow& window = Window();
+    const uint32_t start = Runtime::TickCount();
+    while (true) {
+        Runtime::Sleep(DialogPollMs);
+        Runtime::DoEvents();
+        if (basIeDialog::FindButtonWindow(window))
+            break;
+        if (Runtime::TickCount() - start > DialogWaitMs)
+            return false;
+    }
+    return basIeDialog::ClickButton(window);
+}
+
+void clsIE::SaveHtmlLog()
+{
+    const HtmlDocument page = document();
+    const QString text = page.head().outerHTML() + QStringLiteral("\r\n") + page.body().outerHTML();
+    const QString folder = App::Path() + QStringLiteral("/DebugLog");
+    if (!QDir().mkpath(folder))
+        throw RuntimeError(RuntimeError::PathNotFound, {}, QStringLiteral("SaveHtmlLog"));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile file(folder + QLatin1Char('/') + QString::number(Runtime::TickCount()) + QStringLiteral(".txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw RuntimeError(RuntimeError::PathFileAccess, {}, QStringLiteral("SaveHtmlLog"));
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(Cp932::Encode(text)) < 0)
+        throw RuntimeError(RuntimeError::DeviceIO, {}, QStringLiteral("SaveHtmlLog"));
+}
+
+void clsIE::Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL)
+{
+    // A document that cannot be read (not an HTML page) keeps the earlier one; the event still goes on.
+    try {
+        CurrentDocument = Window().Document();
+    } catch (const RuntimeError&) {
+    }
+    emit DocumentComplete(pDisp, URL);
+}
+
+void clsIE::Ie_OnQuit()
+{
+    emit Quit();
+}
+
+void clsIE::ErrReport(const QString& operation)
+{
+    const RuntimeError error = RuntimeError::FromCurrentException();
+    Q_UNUSED(error);
+    Q_UNUSED(operation);
+}

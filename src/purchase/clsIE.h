@@ -1,0 +1,120 @@
+#pragma once
+
+#include "BrowserFrame.h"
+#include "BrowserOptions.h"
+#include "HtmlDocument.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class Browser;
+class BrowserWindow;
+
+// Drives one browser window for a site driver: opens a new window or binds an open page,
+// places and shows it, opens addresses, waits until the browser is idle, finds elements of the
+// loaded page by fixed rules and clicks them, and presses OK on the window's message box.
+// It shows nothing and logs nothing: the members that open, wait for or act on the page
+// swallow every failure and return their default result, so the calling driver writes its own
+// log line. Releasing it only unbinds the window; the window stays open.
+class clsIE : public QObject {
+    Q_OBJECT
+public:
+    // The browser is found, started or attached with the process-wide options, or with these.
+    clsIE();
+    explicit clsIE(BrowserOptions options);
+    ~clsIE() override;
+
+    // Binds a new browser window (new-window mode). Traps errors: on failure nothing is bound.
+    void Initialize();
+    // Binds the first open page whose address begins with strURL (scheme and host compared
+    // without letter case, the rest exactly), so a foreign page that merely carries the
+    // address in its query is never driven. Traps errors; False when none qualifies.
+    bool InitializeSearch(const QString& strURL);
+
+    // The browser's number for the window.
+    [[nodiscard]] int32_t hWnd() const;
+    // Placement in screen pixels and showing; no trap.
+    void Left(int32_t value);
+    void Top(int32_t value);
+    void Width(int32_t value);
+    void Height(int32_t value);
+    void Visible(bool value);
+    // The browser's ready state (4 = complete); no trap.
+    [[nodiscard]] int32_t ReadyState() const;
+    // The browser's current top-level document, read afresh at every call; no trap.
+    [[nodiscard]] HtmlDocument document() const;
+
+    // Ends every wait of this object for good.
+    void RunStop();
+    // Sleeps Milliseconds, then polls every 10 ms (letting window messages run) while the
+    // browser is busy and then until its ready state is 4; returns at once when stopped.
+    // No time-out of its own. Traps errors.
+    void LoadWait(int32_t Milliseconds);
+    // Closes the browser window (the member Quit; the event of that name is the signal below).
+    void QuitBrowser();
+    // The shown page's title, empty when it cannot be read.
+    QString GetTitle();
+    // Opens the address and waits for the load (LoadWait with 10 ms).
+    void Navigate(const QString& strURL);
+
+    // The element finders: the first match in the stated order is clicked, then LoadWait with
+    // 10 ms. True when a matching element was found (even when its click or wait then failed).
+    // Texts are compared after trimming, code unit by code unit; only the page's attributes are
+    // lower-cased, so callers pass lower-case names.
+    // Links of the live document, first to last, by sourceIndex.
+    bool LinkIdClick(int32_t lngID);
+    // Links of the live document whose trimmed innerText equals the text, first to last.
+    bool LinkClick(const QString& text);
+    // As LinkClick, last to first.
+    bool LinkClick_Rev(const QString& text);
+    // The input elements of CurrentDocument, first to last, by sourceIndex.
+    bool CommandButtonIdClick(int32_t lngID);
+    // The input elements of CurrentDocument whose trimmed value equals the caption, first to last.
+    bool CommandButtonClick(const QString& caption);
+    // As CommandButtonClick, last to first; an empty caption returns False without searching.
+    bool CommandButtonClick_Rev(const QString& caption);
+    // CurrentDocument's element with the id, when it is an input element.
+    bool InputClick(const QString& strID);
+    // The first radio button named strName whose value is strTrue (blnValue True) or strFalse.
+    bool RadioButtonClick(const QString& strName, bool blnValue, const QString& strTrue, const QString& strFalse);
+    // The first check box named strName, clicked only when its ticked state differs from
+    // blnValue; True whenever the box exists.
+    bool CheckBoxClick(const QString& strName, bool blnValue);
+
+    // Presses OK on the message box of this object's window: polls every 100 ms, letting window
+    // messages run, and gives up with False after 5000 ms. Message boxes of other windows are
+    // never touched. No trap.
+    bool DialogClick();
+    // Writes the document's head and body markup to "DebugLog/<tick>.txt" under the program's
+    // folder, which is created for the owner alone, as the markup may hold account details.
+    // No trap.
+    void SaveHtmlLog();
+
+signals:
+    // A document of the window or of one of its frames completed; CurrentDocument has already
+    // been replaced by the top-level document.
+    void DocumentComplete(const BrowserFrame& pDisp, QString& URL);
+    // The browser window is closing.
+    void Quit();
+
+private:
+    void Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL);
+    void Ie_OnQuit();
+    void Bind(std::unique_ptr<BrowserWindow> window);
+    [[nodiscard]] BrowserWindow& Window() const;
+    // Clicks the element and waits for the load that follows.
+    void ClickAndWait(const HtmlElement& element);
+    bool FindLink(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match);
+    bool FindInput(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match);
+    // Reads the error being handled and drops it, as the silent reporter of this subsystem does.
+    static void ErrReport(const QString& operation);
+
+    BrowserOptions m_options;
+    std::shared_ptr<Browser> m_browser;
+    std::unique_ptr<BrowserWindow> Ie;
+    HtmlDocument CurrentDocument;
+    bool Stopped = false;
+};
