@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file byte access. Relative paths lie under the program's folder.
+namespace BinaryFile {
+
+// Every byte of the file. Raises "File not found" when it is missing, "Path/File access error" for anything
+// but a plain file.
+[[nodiscard]] QByteArray ReadAll(const QString& path);
+
+// Makes the bytes the whole file. They go to a new file beside the old one, which is renamed over it only
+// once every byte is written, so a failed write leaves the old file as it was.
+// Raises "Path not found" when the folder is missing.
+void Replace(const QString& path, const QByteArray& bytes);
+
+}

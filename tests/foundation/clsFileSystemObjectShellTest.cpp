@@ -1,0 +1,131 @@
+#include "MsgBoxResponder.h"
+#include "TempAppFolder.h"
+#include "clsFileSystemObject.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellOperations : public ::testing::Test {
+protected:
+    [[nodiscard]] bool Exists(const char* relative) const { return QFileInfo::exists(folder.File(QString::fromUtf8(relative))); }
+    [[nodiscard]] QByteArray Read(const char* relative) const { return folder.Read(QString::fromUtf8(relative)); }
+    void Write(const char* relative, const QByteArray& bytes) const { folder.Write(QString::fromUtf8(relative), bytes); }
+
+    TempAppFolder folder;
+    MsgBoxResponder boxes;
+    clsFileSystemObject fso;
+};
+
+}
+
+TEST_F(ShellOperations, CopyAsksBeforeReplacingUnlessAllYes)
+{
+    Write("a.txt", "new");
+    Write("b.txt", "old");
+    EXPECT_FALSE(fso.ShellCopy(QStringLiteral("a.txt"), QStringLiteral("b.txt"), false));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().style, 0x24);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("ファイルのコピー"));
+    EXPECT_EQ(Read("b.txt"), QByteArray("old"));
+
+    boxes.Answer(MsgBox::Yes);
+    EXPECT_TRUE(fso.ShellCopy(QStringLiteral("a.txt"), QStringLiteral("b.txt"), false));
+    EXPECT_EQ(Read("b.txt"), QByteArray("new"));
+
+    Write("a.txt", "newer");
+    boxes.Clear();
+    EXPECT_TRUE(fso.ShellCopy(QStringLiteral("a.txt"), QStringLiteral("b.txt"), true));
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(Read("b.txt"), QByteArray("newer"));
+    EXPECT_EQ(Read("a.txt"), QByteArray("newer"));
+}
+
+TEST_F(ShellOperations, CopyOfAPatternGoesIntoANewFolderAndFoldersMerge)
+{
+    Write("src/a.log", "a");
+    Write("src/b.log", "b");
+    Write("src/c.txt", "c");
+    Write("tree/sub/x", "x");
+    Write("dest/tree/sub/y", "y");
+    EXPECT_TRUE(fso.ShellCopy(QStringLiteral("src/*.log"), QStringLiteral("logs"), false));
+    EXPECT_TRUE(Exists("logs/a.log") && Exists("logs/b.log"));
+    EXPECT_FALSE(Exists("logs/c.txt"));
+    EXPECT_TRUE(fso.ShellCopy(QStringLiteral("tree"), QStringLiteral("dest"), false));
+    EXPECT_EQ(Read("dest/tree/sub/x"), QByteArray("x"));
+    EXPECT_EQ(Read("dest/tree/sub/y"), QByteArray("y"));
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(ShellOperations, CopyIntoItselfFailsWithABox)
+{
+    Write("tree/x", "x");
+    EXPECT_FALSE(fso.ShellCopy(QStringLiteral("tree"), QStringLiteral("tree/inner"), true));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().style, 16);
+    EXPECT_FALSE(Exists("tree/inner"));
+}
+
+TEST_F(ShellOperations, MissingSourceFailsWithABox)
+{
+    EXPECT_FALSE(fso.ShellMove(QStringLiteral("none.txt"), QStringLiteral("b.txt"), true));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().style, 16);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("ファイルの移動"));
+    EXPECT_TRUE(boxes.Last().text.contains(folder.File(QStringLiteral("none.txt"))));
+}
+
+TEST_F(ShellOperations, MoveReplacesOnYesAndMergesFolders)
+{
+    Write("a.txt", "new");
+    Write("b.txt", "old");
+    boxes.Answer(MsgBox::Yes);
+    EXPECT_TRUE(fso.ShellMove(QStringLiteral("a.txt"), QStringLiteral("b.txt"), false));
+    EXPECT_FALSE(Exists("a.txt"));
+    EXPECT_EQ(Read("b.txt"), QByteArray("new"));
+
+    Write("from/sub/x", "x");
+    Write("to/sub/y", "y");
+    EXPECT_TRUE(fso.ShellMove(QStringLiteral("from/sub"), QStringLiteral("to"), false));
+    EXPECT_FALSE(Exists("from/sub"));
+    EXPECT_EQ(Read("to/sub/x"), QByteArray("x"));
+    EXPECT_EQ(Read("to/sub/y"), QByteArray("y"));
+}
+
+TEST_F(ShellOperations, DeleteAsksAndIsPermanent)
+{
+    Write("tree/x", "x");
+    Write("tree/.y", "y");
+    EXPECT_FALSE(fso.ShellDelete(QStringLiteral("tree"), false));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().style, 0x24);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("ファイルの削除"));
+    EXPECT_TRUE(Exists("tree/x"));
+    EXPECT_TRUE(fso.ShellDelete(QStringLiteral("tree"), true));
+    EXPECT_FALSE(Exists("tree"));
+}
+
+TEST_F(ShellOperations, RenameRefusesCharactersOfTheList)
+{
+    Write("a.txt", "a");
+    EXPECT_FALSE(fso.ShellRename(QStringLiteral("a.txt"), QStringLiteral("b?.txt"), true));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("ファイル名には次の文字は使えません。\r\n\t \\ / : , ; * ? \" < > |"));
+    EXPECT_EQ(boxes.Last().style, 16);
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("名前の変更"));
+    EXPECT_TRUE(Exists("a.txt"));
+}
+
+TEST_F(ShellOperations, RenameNeverReplaces)
+{
+    Write("a.txt", "a");
+    Write("c.txt", "c");
+    EXPECT_TRUE(fso.ShellRename(QStringLiteral("a.txt"), QStringLiteral("b.two.txt"), false));
+    EXPECT_EQ(Read("b.two.txt"), QByteArray("a"));
+    EXPECT_FALSE(fso.ShellRename(QStringLiteral("b.two.txt"), QStringLiteral("c.txt"), true));
+    EXPECT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(Read("c.txt"), QByteArray("c"));
+    EXPECT_EQ(Read("b.two.txt"), QByteArray("a"));
+}
