@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -104,7 +105,7 @@ void PictureBox::DrawLine(float x1, float y1, float x2, float y2, ColorValue col
     m_currentX = x2;
     m_currentY = y2;
     if (style != Line) {
-        const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
+        const QRect box(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right), std::max(top, bottom)));
         QPainter painter(&image);
         if (style == BoxFilled) {
             painter.fillRect(box, qcolor);
