@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckData.h"
+#include "HtmlElement.h"
 #include "LotteryCodes.h"
 #include "Runtime.h"
 
@@ -123,8 +124,9 @@ protected:
     // The shape test: upper bounds (9, positions - 1, marks - 1) of the kind.
     [[nodiscard]] static bool HasSheetShape(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck);
 
-    // The browser driver of the current window; empty until the first Login.
-    [[nodiscard]] clsIE* Ie() const { return m_Ie.get(); }
+    // The browser driver of the current window; before the first Login it raises error 91, which
+    // the trapping members turn into their default result.
+    [[nodiscard]] clsIE& Ie() const;
 
     // Site hooks of the login frame.
     [[nodiscard]] virtual QString LoginAddress() const = 0;
@@ -159,8 +161,8 @@ protected:
     virtual void BeforeSendData() {}
     [[nodiscard]] virtual Lottery::KujiType GetKujiType() = 0;
     [[nodiscard]] virtual QString NotShownLine() const;
-    // The name of the one check box of an entry, position and mark.
-    [[nodiscard]] virtual QString CheckBoxName(int32_t entry, int32_t position, int32_t mark) const = 0;
+    // The name of the one check box of an entry, position and mark of the kind.
+    [[nodiscard]] virtual QString CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const = 0;
     // The position whose box is clicked rather than set.
     [[nodiscard]] virtual int32_t ClickedPosition(int32_t lastPosition) const = 0;
     // The site's next button and wait after the sheet is ticked.
@@ -171,8 +173,13 @@ protected:
 private:
     void Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL);
     void Ie_Quit();
+    // A new browser driver for this Login; the one before is only unbound, its window stays open.
+    void ReplaceIe();
     void PlaceWindow(int32_t lngLeft);
     bool AttachSearch();
+    // The first matching link of the live document; empty when none.
+    [[nodiscard]] HtmlElement FindLinkByAddress(const QString& text, AddressMatch match) const;
+    [[nodiscard]] HtmlElement FindLinkByText(const QString& text, TextMatch match) const;
     [[nodiscard]] static int32_t Milliseconds(int32_t seconds);
 
     Site m_Site;

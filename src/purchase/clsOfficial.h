@@ -74,7 +74,7 @@ protected:
     [[nodiscard]] bool PageArrived() const override { return m_PageChanged; }
 
     [[nodiscard]] Lottery::KujiType GetKujiType() override;
-    [[nodiscard]] QString CheckBoxName(int32_t entry, int32_t position, int32_t mark) const override;
+    [[nodiscard]] QString CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const override;
     [[nodiscard]] int32_t ClickedPosition(int32_t lastPosition) const override { return lastPosition; }
 
     // The steps' parts, protected so that tests can walk them one by one.
@@ -97,6 +97,7 @@ protected:
 
 private:
     void SetAutorunLogged(bool blnValue, const QString& line);
+    void ClickAfterPause(const HtmlElement& element);
 
     QString m_TopUrl;
     QString m_LoginUrl;

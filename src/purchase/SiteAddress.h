@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Which site a page belongs to, told from its address alone. Every driver decides it here, so a
+// foreign page that merely mentions a store's address can never be driven as the store.
+namespace SiteAddress {
+
+// True when the address begins with the filter. When the filter is only an origin (scheme and host,
+// perhaps a port, nothing after), the address must go on with "/", ":", "?", "#" or end there, so a
+// host that only starts with the store's host does not count. An empty address or filter never matches.
+[[nodiscard]] bool BelongsTo(const QString& address, const QString& filter);
+
+}

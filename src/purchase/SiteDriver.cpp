@@ -1,0 +1,346 @@
+#include "SiteDriver.h"
+
+#include "LogLine.h"
+#include "RuntimeError.h"
+#include "SilentReport.h"
+#include "basStandard.h"
+#include "clsIE.h"
+#include "clsWindow.h"
+
+#include <QListWidget>
+#include <cmath>
+
+using SilentReport::Trapped;
+
+SiteDriver::SiteDriver(Site site, QObject* parent)
+    : QObject(parent)
+    , m_Site(std::move(site))
+{
+}
+
+SiteDriver::~SiteDriver() = default;
+
+int32_t SiteDriver::Milliseconds(int32_t seconds)
+{
+    int32_t milliseconds = 0;
+    if (__builtin_mul_overflow(seconds, 1000, &milliseconds))
+        throw RuntimeError(RuntimeError::Overflow);
+    return milliseconds;
+}
+
+void SiteDriver::Initialize(QListWidget* objListBox, int32_t lngTimeout)
+{
+    m_MessageList = objListBox;
+    m_TimeoutMs = Milliseconds(lngTimeout);
+}
+
+void SiteDriver::DetailedLog(bool blnValue)
+{
+    m_DetailedLog = blnValue;
+}
+
+void SiteDriver::Timeout(int32_t lngValue)
+{
+    m_TimeoutMs = Milliseconds(lngValue);
+}
+
+void SiteDriver::RunStop()
+{
+    if (m_IeOpen && m_Ie)
+        m_Ie->RunStop();
+    m_Running = false;
+}
+
+int32_t SiteDriver::CommodityId(int32_t lngKujiType, int32_t lngKumi)
+{
+    switch (lngKujiType) {
+    case Lottery::KujiToto: return 1;
+    case Lottery::KujiTotoGoal3: return 2;
+    case Lottery::KujiTotoGoal2: return 5;
+    case Lottery::KujiMinitoto:
+        if (lngKumi == Lottery::KumiA)
+            return 6;
+        return lngKumi == Lottery::KumiB ? 7 : 0;
+    default: return 0;
+    }
+}
+
+clsIE& SiteDriver::Ie() const
+{
+    if (!m_Ie)
+        throw RuntimeError(RuntimeError::ObjectVariableNotSet);
+    return *m_Ie;
+}
+
+void SiteDriver::AddMessage(const QString& strMsg)
+{
+    LogLine::Add(m_MessageList, LogLine::Stamped(strMsg));
+}
+
+void SiteDriver::AddSubMessage(const QString& text)
+{
+    LogLine::Add(m_MessageList, LogLine::Hint(text));
+}
+
+bool SiteDriver::DocumentCompleteWait()
+{
+    m_WaitStart = Runtime::TickCount();
+    while (m_Running && m_IeOpen) {
+        // Unsigned difference: a tick that wraps during the wait still gives the time passed.
+        const int64_t elapsed = static_cast<uint32_t>(Runtime::TickCount() - m_WaitStart);
+        if (elapsed > m_TimeoutMs) {
+            AddMessage(QStringLiteral("処理がタイムアウトしました"));
+            return false;
+        }
+        if (PageArrived())
+            return true;
+        Runtime::Sleep(10);
+        Runtime::DoEvents();
+    }
+    return false;
+}
+
+void SiteDriver::ReplaceIe()
+{
+    if (m_Ie) {
+        m_Ie->disconnect(this);
+        // A step further up the stack may still be inside a wait of the old driver.
+        m_Ie.release()->deleteLater();
+    }
+    m_Ie = std::make_unique<clsIE>();
+    connect(m_Ie.get(), &clsIE::DocumentComplete, this, &SiteDriver::Ie_DocumentComplete, Qt::DirectConnection);
+    connect(m_Ie.get(), &clsIE::Quit, this, &SiteDriver::Ie_Quit, Qt::DirectConnection);
+}
+
+void SiteDriver::PlaceWindow(int32_t lngLeft)
+{
+    const clsWindow window;
+    const float width = basStandard::DpiScaleX(m_Site.width96);
+    const float workWidth = basStandard::DpiScaleX(window.WorkWidth());
+    const float left = workWidth > width + static_cast<float>(lngLeft) ? basStandard::DpiScaleX(lngLeft) : workWidth - width;
+    // Halves go to the even neighbour, as the placement always rounded.
+    Ie().Left(static_cast<int32_t>(std::lrint(left)));
+    Ie().Top(static_cast<int32_t>(std::lrint(basStandard::DpiScaleY(0))));
+    Ie().Width(static_cast<int32_t>(std::lrint(width)));
+    Ie().Height(static_cast<int32_t>(std::lrint(basStandard::DpiScaleY(window.WorkHeight()))));
+    Ie().Visible(true);
+}
+
+bool SiteDriver::Login(int32_t lngLeft, bool blnNewIe)
+{
+    ReplaceIe();
+    if (!blnNewIe) {
+        if (!AttachSearch())
+            return false;
+        AfterLogin(false);
+        return true;
+    }
+    Ie().Initialize();
+    // A window that could not be made fails every later call quietly; the first bounded wait
+    // then ends with the time-out line.
+    Trapped(QStringLiteral("Login"), false, [&] {
+        PlaceWindow(lngLeft);
+        return true;
+    });
+    m_IeOpen = true;
+    BeforeOpen();
+    AddMessage(m_Site.word + QStringLiteral("にアクセス開始"));
+    Ie().Navigate(LoginAddress());
+    if (!m_Running || !m_IeOpen)
+        return false;
+    if (!WaitForLogin())
+        return false;
+    return AfterLogin(true);
+}
+
+bool SiteDriver::AttachSearch()
+{
+    for (const QString& address : AttachAddresses()) {
+        if (address.isEmpty() || !Ie().InitializeSearch(address))
+            continue;
+        m_IeOpen = true;
+        AddMessage(m_Site.word + QStringLiteral("に接続しました"));
+        return true;
+    }
+    AddMessage(m_Site.word + QStringLiteral("が見つかりません"));
+    AddSubMessage(AttachHint());
+    AddSubMessage(QStringLiteral("[IE 検索]を押して下さい"));
+    return false;
+}
+
+QString SiteDriver::AttachHint() const
+{
+    return QStringLiteral("IEで") + m_Site.word + QStringLiteral("にログインして");
+}
+
+bool SiteDriver::WaitForLogin()
+{
+    if (!BeforeLoginWait())
+        return false;
+    AddMessage(QStringLiteral("ログインの待機中..."));
+    LoginState state = LoginState::Waiting;
+    if (!WaitUntil([&] { return (state = LoginTest()) != LoginState::Waiting; }))
+        return false;
+    if (state == LoginState::Over) {
+        AddMessage(QStringLiteral("ログインの待機を解除"));
+        return false;
+    }
+    AddMessage(m_Site.word + QStringLiteral("にログイン"));
+    return true;
+}
+
+HtmlElement SiteDriver::FindLinkByAddress(const QString& text, AddressMatch match) const
+{
+    if (text.isEmpty())
+        return {};
+    for (const HtmlElement link : Ie().document().links()) {
+        const QString href = link.href();
+        if (match == AddressMatch::Exact ? href == text : href.contains(text, Qt::CaseInsensitive))
+            return link;
+    }
+    return {};
+}
+
+HtmlElement SiteDriver::FindLinkByText(const QString& text, TextMatch match) const
+{
+    if (text.isEmpty())
+        return {};
+    for (const HtmlElement link : Ie().document().links()) {
+        const QString shown = match == TextMatch::Trimmed ? link.innerText().trimmed() : link.innerText();
+        if (shown.compare(text, Qt::CaseInsensitive) == 0)
+            return link;
+    }
+    return {};
+}
+
+bool SiteDriver::LinkCheck(const QString& text, AddressMatch match)
+{
+    return Trapped(QStringLiteral("LinkCheck"), false, [&] { return !FindLinkByAddress(text, match).IsEmpty(); });
+}
+
+bool SiteDriver::LinkClick(const QString& text, AddressMatch match)
+{
+    return Trapped(QStringLiteral("LinkClick"), false, [&] {
+        const HtmlElement link = FindLinkByAddress(text, match);
+        if (link.IsEmpty())
+            return false;
+        link.click();
+        return true;
+    });
+}
+
+bool SiteDriver::LinkCheckText(const QString& text, TextMatch match)
+{
+    return Trapped(QStringLiteral("LinkCheckText"), false, [&] { return !FindLinkByText(text, match).IsEmpty(); });
+}
+
+bool SiteDriver::LinkClickText(const QString& text, TextMatch match)
+{
+    return Trapped(QStringLiteral("LinkClickText"), false, [&] {
+        const HtmlElement link = FindLinkByText(text, match);
+        if (link.IsEmpty())
+            return false;
+        link.click();
+        return true;
+    });
+}
+
+bool SiteDriver::HasSheetShape(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck)
+{
+    const int32_t positions = Lottery::PositionCount(kujiType);
+    if (positions == 0)
+        return false;
+    return blnCheck.UBound(1) == Lottery::SheetSize - 1 && blnCheck.UBound(2) == positions - 1
+        && blnCheck.UBound(3) == Lottery::MarkCount(kujiType) - 1;
+}
+
+bool SiteDriver::SetSingleCheck(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck)
+{
+    return Trapped(QStringLiteral("SetSingleCheck"), false, [&] {
+        if (!HasSheetShape(kujiType, blnCheck))
+            return false;
+        // Every input of the page at once: its names and ticked states come in one batch each,
+        // and a state is read again only after the page was acted on.
+        const ElementCollection inputs = Ie().document().getElementsByTagName(QStringLiteral("input"));
+        QHash<QString, QList<int32_t>> byName;
+        for (int32_t i = 0; i < inputs.length(); ++i)
+            byName[inputs.item(i).name()].append(i);
+
+        const int32_t lastPosition = blnCheck.UBound(2);
+        const int32_t lastMark = blnCheck.UBound(3);
+        const int32_t clicked = ClickedPosition(lastPosition);
+        for (int32_t entry = 0; entry <= blnCheck.UBound(1); ++entry) {
+            for (int32_t position = 0; position <= lastPosition; ++position) {
+                for (int32_t mark = 0; mark <= lastMark; ++mark) {
+                    const bool wanted = blnCheck.Get(entry, position, mark);
+                    const QList<int32_t> found = byName.value(CheckBoxName(kujiType, entry, position, mark));
+                    if (found.size() > 1 || (wanted && found.isEmpty()))
+                        return false;
+                    if (found.isEmpty())
+                        continue;
+                    // A click toggles, so a box is touched only when it differs from the sheet:
+                    // a mark already ticked stays, a tick of an earlier sheet is cleared.
+                    const HtmlElement box = inputs.item(found.front());
+                    if (box.status() == wanted)
+                        continue;
+                    if (position == clicked)
+                        box.click();
+                    else
+                        box.setStatus(wanted);
+                }
+            }
+        }
+        return true;
+    });
+}
+
+QString SiteDriver::NotShownLine() const
+{
+    return QStringLiteral("シングルページが表示されていません");
+}
+
+bool SiteDriver::SendData(const Lottery::CheckData& blnCheck, int32_t lngPage)
+{
+    BeforeSendData();
+    return Trapped(QStringLiteral("SendData"), false, [&] {
+        Ie().LoadWait(10);
+        const Lottery::KujiType kind = GetKujiType();
+        if (kind == Lottery::KujiNone) {
+            AddMessage(NotShownLine());
+            return false;
+        }
+        AddMessage(QStringLiteral("シングルデータを送信中... No.") + QString::number(lngPage));
+        if (!SetSingleCheck(kind, blnCheck)) {
+            AddMessage(QStringLiteral("シングルのチェックに失敗"));
+            return false;
+        }
+        AddMessage(QStringLiteral("シングルデータの送信完了"));
+        return AfterSendData();
+    });
+}
+
+void SiteDriver::Ie_DocumentComplete(const BrowserFrame& /*pDisp*/, QString& URL)
+{
+    const Screening screening = ScreenDocument(URL);
+    if (screening.verdict == Screening::Ignore)
+        return;
+    if (m_DetailedLog)
+        AddMessage(QStringLiteral(">") + URL + screening.suffix);
+    if (screening.verdict == Screening::Skip)
+        return;
+    PageCode code = PageCodeFor(URL);
+    const QString line = PageLine(code);
+    if (!line.isEmpty())
+        AddMessage(line);
+    m_PagePosition = code;
+    PageTracked(code);
+    emit ChangeURL(code);
+}
+
+void SiteDriver::Ie_Quit()
+{
+    m_IeOpen = false;
+    AddMessage(QStringLiteral("InternetExplorerを終了"));
+    AddMessage(QString(25, u'-'));
+    emit Quit();
+}

@@ -1,0 +1,539 @@
+#include "clsOfficial.h"
+
+#include "SilentReport.h"
+#include "SiteAddress.h"
+#include "clsIE.h"
+
+#include <array>
+
+using SilentReport::Trapped;
+
+namespace {
+
+// The active tab of the purchase page tells the lottery shown.
+struct Tab {
+    const char16_t* image;
+    int32_t commodityId;
+    Lottery::KujiType kujiType;
+};
+constexpr std::array<Tab, 5> Tabs = { {
+    { u"bt_tab_toto-on.gif", 1, Lottery::KujiToto },
+    { u"bt_tab_totogoal3-on.gif", 2, Lottery::KujiTotoGoal3 },
+    { u"bt_tab_totogoal2-on.gif", 5, Lottery::KujiTotoGoal2 },
+    { u"bt_tab_minitotoa-on.gif", 6, Lottery::KujiMinitoto },
+    { u"bt_tab_minitotob-on.gif", 7, Lottery::KujiMinitoto },
+} };
+
+// The action link's text with every blank, ideographic space and line break taken out.
+QString Squeezed(QString text)
+{
+    text.remove(QChar(0x3000)).remove(u' ').remove(u'\r').remove(u'\n');
+    return text.trimmed();
+}
+
+// Holds a flag up for a scope, however the scope ends.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~RaisedFlag() { m_flag = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+}
+
+clsOfficial::clsOfficial(QObject* parent)
+    : clsOfficial(basQuilmoSettings::Current(), parent)
+{
+}
+
+clsOfficial::clsOfficial(const basQuilmoSettings::Addresses& addresses, QObject* parent)
+    : SiteDriver(Site { QStringLiteral("オフィシャル"), 1060 }, parent)
+    , m_TopUrl(addresses.officialTopUrl)
+    , m_LoginUrl(addresses.officialLoginUrl)
+    , m_MenuUrl(addresses.officialMenuUrl)
+    , m_BaseUrl1(addresses.officialBaseUrl1)
+    , m_BaseUrl2(addresses.officialBaseUrl2)
+    , m_Filter1(addresses.officialFilter1)
+    , m_Filter2(addresses.officialFilter2)
+{
+}
+
+// ---- Auto-run ----
+
+void clsOfficial::Autorun(bool blnValue)
+{
+    m_Autorun = blnValue;
+    bool value = blnValue;
+    emit ChangeAutorun(value);
+}
+
+void clsOfficial::SetAutorunLogged(bool blnValue, const QString& line)
+{
+    Autorun(blnValue);
+    AddMessage(line);
+}
+
+void clsOfficial::AutoRunStart() { SetAutorunLogged(true, QStringLiteral("[自動実行を開始しました]")); }
+void clsOfficial::AutoRunCancel() { SetAutorunLogged(false, QStringLiteral("[自動実行がキャンセルされました]")); }
+void clsOfficial::AutoRunStop() { SetAutorunLogged(false, QStringLiteral("[自動実行を停止しました]")); }
+void clsOfficial::AutoRunEnd() { SetAutorunLogged(false, QStringLiteral("[自動実行を終了します]")); }
+
+// ---- Login ----
+
+QStringList clsOfficial::AttachAddresses() const
+{
+    return { m_LoginUrl,
+             basQuilmoSettings::DefaultStoreOrigin() + QStringLiteral("/dcs/subos/screen/pm01/spmb000/PGSPMB00001InitTopMenu.form") };
+}
+
+void clsOfficial::BeforeOpen()
+{
+    ClearPageChanged();
+}
+
+bool clsOfficial::BeforeLoginWait()
+{
+    if (!DocumentCompleteWait())
+        return false;
+    ClearPageChanged();
+    return true;
+}
+
+SiteDriver::LoginState clsOfficial::LoginTest()
+{
+    if (!m_PageChanged)
+        return LoginState::Waiting;
+    switch (m_PagePosition) {
+    case PageLogin:
+        // A wrong password shows the login page again.
+        ClearPageChanged();
+        return LoginState::Waiting;
+    case PageMemberMenu:
+        return LoginState::LoggedIn;
+    default:
+        return LoginState::Over;
+    }
+}
+
+bool clsOfficial::LoginClick()
+{
+    return Trapped(QStringLiteral("LoginClick"), false, [&] { return Ie().LinkClick(QStringLiteral("Club toto ログイン")); });
+}
+
+// ---- Page tracker ----
+
+SiteDriver::Screening clsOfficial::ScreenDocument(const QString& URL)
+{
+    if (!SiteAddress::BelongsTo(URL, m_Filter1) && !SiteAddress::BelongsTo(URL, m_Filter2))
+        return { Screening::Ignore, {} };
+    if (URL.contains(QStringLiteral("/iframe/"), Qt::CaseInsensitive))
+        return { Screening::Skip, QStringLiteral(" [skip]") };
+    return { Screening::Track, {} };
+}
+
+PageCode clsOfficial::PageCodeFor(const QString& URL)
+{
+    if (!m_TopUrl.isEmpty() && URL == m_TopUrl)
+        return PageTop;
+    return GetUrlPosition();
+}
+
+PageCode clsOfficial::GetUrlPosition()
+{
+    PageCode code = PageNone;
+    try {
+        // The title images that name a page, in the order they are tried; an empty base names nothing.
+        struct Image {
+            QString src;
+            PageCode code;
+        };
+        std::vector<Image> known;
+        const auto add = [&known](const QString& base, const char16_t* name, PageCode page) {
+            if (!base.isEmpty())
+                known.push_back({ base + QString::fromUtf16(name), page });
+        };
+        add(m_BaseUrl1, u"kaiin_login/logo_sports01.png", PageLogin);
+        add(m_BaseUrl1, u"page_title/t_h2.gif", PageLogout);
+        add(m_BaseUrl1, u"d-kaiin_mypage/t_h2.gif", PageMemberMenu);
+        add(m_BaseUrl2, u"img_step1.gif", PageKujiSelect);
+        add(m_BaseUrl2, u"img_step2.gif", PageCart);
+        add(m_BaseUrl1, u"yoyaku_kanryo/t_h2.gif", PageReserved);
+        add(m_BaseUrl1, u"yoyaku_kanryo/t_h3.gif", PageReserved);
+        add(m_BaseUrl1, u"yoyaku_syokai/t_h2.gif", PageInquiry);
+        add(m_BaseUrl1, u"common_error/t_h2.gif", PageSystemError);
+
+        const HtmlDocument document = Ie().document();
+        for (const HtmlElement image : document.getElementsByTagName(QStringLiteral("img"))) {
+            const QString src = image.src();
+            const auto match = std::find_if(known.begin(), known.end(), [&](const Image& k) { return k.src == src; });
+            if (match == known.end())
+                continue;
+            code = match->code;
+            break;
+        }
+        if (code == PageKujiSelect) {
+            const QString id = document.body().id();
+            if (id == u"kaiin-kujikonyu-multi" || id == u"konyu-totogoal3-multi")
+                code = PageKujiMulti;
+            else if (id == u"kaiin-kujikonyu-single" || id == u"konyu-totogoal3-single")
+                code = PageKujiSingle;
+        }
+        if (document.title().isEmpty())
+            code = PageProcessing;
+        if (code == PageNone) {
+            for (const HtmlElement heading : document.getElementsByTagName(QStringLiteral("h1"))) {
+                if (heading.innerText() == u"サイトマップ") {
+                    code = PageSiteMap;
+                    break;
+                }
+            }
+        }
+    } catch (...) {
+        SilentReport::ErrReport(QStringLiteral("GetUrlPosition"));
+    }
+    return code;
+}
+
+QString clsOfficial::PageLine(PageCode code) const
+{
+    switch (code) {
+    case PageLogin: return QStringLiteral("ログインを表示");
+    case PageLogout: return QStringLiteral("ログアウトを表示");
+    case PageMemberMenu: return QStringLiteral("会員メニューを表示");
+    case PageKujiSelect: return QStringLiteral("くじ選択(？)を表示");
+    case PageKujiMulti: return QStringLiteral("くじ選択(マルチ)を表示");
+    case PageKujiSingle: return QStringLiteral("くじ選択(シングル)を表示");
+    case PageCart: return m_ActionWaiting ? QStringLiteral("<<<購入カートに追加>>>") : QStringLiteral("購入カート確認を表示");
+    case PageReserved: return QStringLiteral("<<<予約完了>>>");
+    case PageInquiry: return QStringLiteral("予約・保存照会を表示");
+    case PageSiteMap: return QStringLiteral("サイトマップを表示");
+    case PageProcessing: return Detailed() ? QStringLiteral(">処理中") : QString();
+    case PageSystemError: return QStringLiteral("システムエラーを表示");
+    case PageTop: return QStringLiteral("オフィシャルトップを表示");
+    default: return {};
+    }
+}
+
+void clsOfficial::PageTracked(PageCode /*code*/)
+{
+    m_PageChanged = true;
+}
+
+// ---- Walks ----
+
+bool clsOfficial::PageReadyWait()
+{
+    // Each page has its own time-out, so a run of processing pages keeps the wait going.
+    while (DocumentCompleteWait()) {
+        if (m_PagePosition != PageNone && m_PagePosition != PageProcessing)
+            return true;
+        ClearPageChanged();
+    }
+    return false;
+}
+
+bool clsOfficial::MemberMenu()
+{
+    // The site map and the top page lead back here; a walk that never reaches a menu link ends.
+    constexpr int MaxDetours = 10;
+    for (int detour = 0; detour < MaxDetours; ++detour) {
+        ClearPageChanged();
+        if (LinkCheck(m_MenuUrl)) {
+            if (LinkClick(m_MenuUrl))
+                return PageReadyWait();
+            AddMessage(QStringLiteral("会員メニューが見つかりません"));
+            return false;
+        }
+        if (LinkCheckText(QStringLiteral("サイトマップ"))) {
+            if (!LinkClickText(QStringLiteral("サイトマップ"))) {
+                AddMessage(QStringLiteral("サイトマップの表示に失敗"));
+                return false;
+            }
+        } else if (!LinkClick(m_TopUrl)) {
+            AddMessage(QStringLiteral("トップメニューが見つかりません"));
+            return false;
+        }
+        if (!PageReadyWait())
+            return false;
+    }
+    AddMessage(QStringLiteral("会員メニューが見つかりません"));
+    return false;
+}
+
+bool clsOfficial::TotoMenu()
+{
+    return MemberMenu() && NormalPurchaseClick();
+}
+
+bool clsOfficial::NormalPurchaseClick()
+{
+    ClearPageChanged();
+    for (const HtmlElement link : Ie().document().links()) {
+        if (link.innerText().trimmed() != u"通常購入")
+            continue;
+        // The menu holds more than one such link; the purchase one calls this script.
+        if (!link.outerHTML().contains(QStringLiteral("fwdPS01toto"), Qt::CaseInsensitive))
+            continue;
+        link.click();
+        return PageReadyWait();
+    }
+    return false;
+}
+
+bool clsOfficial::YoyakuMenu()
+{
+    return Trapped(QStringLiteral("YoyakuMenu"), false, [&] {
+        if (!MemberMenu())
+            return false;
+        ClearPageChanged();
+        return LinkClickText(QStringLiteral("予約・保存照会")) && PageReadyWait();
+    });
+}
+
+bool clsOfficial::ContinueYosoClick()
+{
+    ClearPageChanged();
+    return LinkClickText(QStringLiteral("続けてtoto系くじを予想する")) && PageReadyWait();
+}
+
+bool clsOfficial::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
+{
+    return Trapped(QStringLiteral("KujiSelect"), false, [&] {
+        Ie().LoadWait(10);
+        const int32_t wanted = CommodityId(lngKujiType, lngKumi);
+        const bool continued = m_PagePosition == PageCart && ContinueYosoClick();
+        if (!continued && !TotoMenu())
+            return false;
+        if (lngKaisaikai == 0)
+            return true;
+        if (GetKaisaikai() != lngKaisaikai && !KaisaikaiSelect(lngKaisaikai)) {
+            AddMessage(QStringLiteral("第") + QString::number(lngKaisaikai) + QStringLiteral("回 は購入できません"));
+            return false;
+        }
+        if (GetKujiId() != wanted && !CommoditySelect(wanted)) {
+            AddMessage(GetKujiName(wanted) + QStringLiteral(" は購入できません"));
+            return false;
+        }
+        if (SingleSelect())
+            return true;
+        AddMessage(QStringLiteral("シングルの選択に失敗"));
+        return false;
+    });
+}
+
+int32_t clsOfficial::GetKaisaikaiFromText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype end = trimmed.indexOf(u'回');
+    if (!trimmed.startsWith(u'第') || end < 0)
+        return 0;
+    bool ok = false;
+    const int32_t round = trimmed.mid(1, end - 1).toInt(&ok);
+    return ok ? round : 0;
+}
+
+int32_t clsOfficial::GetKaisaikai()
+{
+    return Trapped(QStringLiteral("GetKaisaikai"), 0, [&] {
+        const HtmlElement div = Trapped(QStringLiteral("GetDivElement"), HtmlElement(), [&] {
+            for (const HtmlElement element : Ie().document().getElementsByTagName(QStringLiteral("div"))) {
+                if (element.className() == u"selecttime")
+                    return element;
+            }
+            return HtmlElement();
+        });
+        if (div.IsEmpty())
+            return 0;
+        const ElementCollection cells = div.getElementsByTagName(QStringLiteral("td"));
+        if (cells.length() == 0)
+            return 0;
+        return GetKaisaikaiFromText(cells.item(0).innerText());
+    });
+}
+
+bool clsOfficial::KaisaikaiSelect(int32_t lngKaisaikai)
+{
+    const QString text = QStringLiteral("第") + QString::number(lngKaisaikai) + QStringLiteral("回");
+    ClearPageChanged();
+    if (!LinkCheckText(text))
+        return false;
+    AddMessage(text + QStringLiteral("を選択"));
+    LinkClickText(text);
+    return PageReadyWait();
+}
+
+int32_t clsOfficial::GetKujiId()
+{
+    return Trapped(QStringLiteral("GetKujiId"), 0, [&] {
+        for (const HtmlElement image : Ie().document().getElementsByTagName(QStringLiteral("img"))) {
+            const QString src = image.src();
+            for (const Tab& tab : Tabs) {
+                if (!m_BaseUrl2.isEmpty() && src == m_BaseUrl2 + QString::fromUtf16(tab.image))
+                    return tab.commodityId;
+            }
+        }
+        return 0;
+    });
+}
+
+Lottery::KujiType clsOfficial::GetKujiType()
+{
+    const int32_t commodityId = GetKujiId();
+    for (const Tab& tab : Tabs) {
+        if (tab.commodityId == commodityId)
+            return tab.kujiType;
+    }
+    return Lottery::KujiNone;
+}
+
+QString clsOfficial::GetKujiName(int32_t commodityId)
+{
+    switch (commodityId) {
+    case 1: return QStringLiteral("toto");
+    case 2: return QStringLiteral("totoGOAL3");
+    case 5: return QStringLiteral("totoGOAL2");
+    case 6: return QStringLiteral("mini toto A");
+    case 7: return QStringLiteral("mini toto B");
+    default: return {};
+    }
+}
+
+bool clsOfficial::CommoditySelect(int32_t commodityId)
+{
+    const QString call = QStringLiteral("ChengeCommodityId('") + QStringLiteral("%1").arg(commodityId, 2, 10, QLatin1Char('0'))
+        + QStringLiteral("')");
+    ClearPageChanged();
+    for (const HtmlElement link : Ie().document().links()) {
+        if (!link.outerHTML().contains(call))
+            continue;
+        link.click();
+        return PageReadyWait();
+    }
+    return false;
+}
+
+int32_t clsOfficial::GetKujiSingleLinkId()
+{
+    return Trapped(QStringLiteral("GetKujiSingleLinkId"), 0, [&] {
+        const HtmlElement single = Ie().document().getElementById(QStringLiteral("select_single"));
+        if (single.IsEmpty())
+            return 0;
+        const HtmlElement parent = single.parentElement();
+        if (parent.IsEmpty() || parent.tagName() != u"a")
+            return 0;
+        return parent.sourceIndex();
+    });
+}
+
+bool clsOfficial::LinkElementByIdClick(const QString& id)
+{
+    return Trapped(QStringLiteral("LinkElementByIdClick"), false, [&] {
+        const HtmlElement element = Ie().document().getElementById(id);
+        if (element.IsEmpty())
+            return false;
+        const HtmlElement parent = element.parentElement();
+        if (parent.IsEmpty() || parent.tagName() != u"a")
+            return false;
+        parent.click();
+        Ie().LoadWait(10);
+        return true;
+    });
+}
+
+bool clsOfficial::SingleSelect()
+{
+    if (GetKujiSingleLinkId() == 0)
+        return false;
+    ClearPageChanged();
+    // The sheet's link may not take a click while the page is still preparing it.
+    constexpr int32_t Tries = 10;
+    for (int32_t attempt = 1; attempt <= Tries; ++attempt) {
+        if (LinkElementByIdClick(QStringLiteral("select_single")))
+            return PageReadyWait();
+        Ie().LoadWait(attempt == 1 ? 10 : 1000);
+        if (Detailed())
+            AddMessage(QStringLiteral(">Repeat SingleClick ") + QString::number(attempt));
+    }
+    return false;
+}
+
+// ---- Sheet and action ----
+
+QString clsOfficial::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const
+{
+    // The three-mark lotteries label home win, draw and away win "1", "0" and "2".
+    static const std::array<QString, 3> ThreeMarkLabels = { QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2") };
+    const QString label = Lottery::MarkCount(kujiType) == 3 ? ThreeMarkLabels.at(static_cast<size_t>(mark)) : QString::number(mark);
+    return QStringLiteral("chkbox_%1_%2_").arg(entry).arg(position) + label;
+}
+
+bool clsOfficial::ActionClick(uint8_t bytOfficialType)
+{
+    return Trapped(QStringLiteral("ActionClick"), false, [&] {
+        Ie().LoadWait(10);
+        QString name;
+        QString text;
+        PageCode result = PageNone;
+        switch (bytOfficialType) {
+        case OfficialCart:
+            name = QStringLiteral("購入カート");
+            text = QStringLiteral("購入カートに追加※Clubtoto会員の方");
+            result = PageCart;
+            break;
+        case OfficialReserve:
+            name = QStringLiteral("予約");
+            text = QStringLiteral("この予想を予約する※Clubtoto会員及び非会員の方");
+            result = PageReserved;
+            break;
+        default:
+            return false;
+        }
+
+        const ElementCollection anchors = Ie().document().getElementsByTagName(QStringLiteral("a"));
+        for (int32_t i = anchors.length() - 1; i >= 0; --i) {
+            const HtmlElement anchor = anchors.item(i);
+            if (Squeezed(anchor.innerText()) != text)
+                continue;
+            AddMessage(name + QStringLiteral("ボタンをクリック"));
+            ClearPageChanged();
+            ClickAfterPause(anchor);
+            if (!Ie().DialogClick()) {
+                AddMessage(QStringLiteral("ダイアログのクリックに失敗"));
+                return false;
+            }
+            AddMessage(QStringLiteral("ダイアログのOKをクリック"));
+            bool arrived = false;
+            {
+                const RaisedFlag waiting(m_ActionWaiting);
+                arrived = PageReadyWait();
+            }
+            if (!arrived)
+                return false;
+            // Any other page (an error, the login) means the sheet did not get there.
+            if (m_PagePosition != result) {
+                AddMessage(name + QStringLiteral("の結果ではないページを表示 (ページ ") + QString::number(m_PagePosition)
+                           + QStringLiteral(")"));
+                return false;
+            }
+            return true;
+        }
+        AddMessage(name + QStringLiteral("ボタンが見つかりません"));
+        return false;
+    });
+}
+
+void clsOfficial::ClickAfterPause(const HtmlElement& element)
+{
+    // The store's link wants a moment after the sheet was ticked; the click goes to the very
+    // element found, and returns as soon as the page's question box is open.
+    const uint32_t start = Runtime::TickCount();
+    while (Runtime::TickCount() - start < 200) {
+        Runtime::Sleep(10);
+        Runtime::DoEvents();
+    }
+    element.click();
+}

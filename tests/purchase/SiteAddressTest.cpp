@@ -1,0 +1,48 @@
+#include "SiteAddress.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* address;
+    const char* filter;
+    bool belongs;
+};
+
+class SiteAddressTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SiteAddressTest, BelongsOnlyWhenTheAddressBeginsWithTheSite)
+{
+    const Case& c = GetParam();
+    EXPECT_EQ(SiteAddress::BelongsTo(QString::fromUtf8(c.address), QString::fromUtf8(c.filter)), c.belongs)
+        << c.address << " / " << c.filter;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SiteAddressTest, ::testing::Values(
+    // The store itself, at its root, with a path, a port, a query or a fragment.
+    Case { "https://store.toto-dream.com", "https://store.toto-dream.com", true },
+    Case { "https://store.toto-dream.com/dcs/a.form", "https://store.toto-dream.com", true },
+    Case { "https://store.toto-dream.com:443/dcs/", "https://store.toto-dream.com", true },
+    Case { "https://store.toto-dream.com?x=1", "https://store.toto-dream.com", true },
+    Case { "https://store.toto-dream.com#top", "https://store.toto-dream.com", true },
+    // A host that merely starts with the store's host.
+    Case { "https://store.toto-dream.com.example.net/dcs/", "https://store.toto-dream.com", false },
+    Case { "https://store.toto-dream.community/", "https://store.toto-dream.com", false },
+    Case { "http://127.0.0.1:80801/", "http://127.0.0.1:8080", false },
+    // A foreign page carrying the store's address in its path or query.
+    Case { "https://evil.example/https://store.toto-dream.com/dcs/", "https://store.toto-dream.com", false },
+    Case { "https://evil.example/?next=https://store.toto-dream.com", "https://store.toto-dream.com", false },
+    // Letter case counts, so does the scheme.
+    Case { "https://STORE.toto-dream.com/", "https://store.toto-dream.com", false },
+    Case { "http://store.toto-dream.com/", "https://store.toto-dream.com", false },
+    // A filter with a path is a plain beginning.
+    Case { "https://store.toto-dream.com/dcs/subos/x", "https://store.toto-dream.com/dcs/", true },
+    Case { "https://store.toto-dream.com/dcsx", "https://store.toto-dream.com/dcs", true },
+    Case { "https://store.toto-dream.com/img/", "https://store.toto-dream.com/dcs/", false },
+    // Empty addresses and filters, as an unreadable settings file leaves them, match nothing.
+    Case { "https://store.toto-dream.com/", "", false },
+    Case { "", "https://store.toto-dream.com", false },
+    Case { "", "", false }));
+
+}
