@@ -425,10 +425,8 @@ void clsGrid::RedrawDirtyCells()
     try {
         for (int32_t col = 1; col <= m_Cols; ++col) {
             for (int32_t row = 1; row <= m_Rows; ++row) {
-                if (!At(col, row).Dirty)
-                    continue;
-                DrawCell(col, row);
-                ++m_LastDrawnCells;
+                if (At(col, row).Dirty && DrawCell(col, row))
+                    ++m_LastDrawnCells;
             }
         }
     } catch (...) {
@@ -443,18 +441,19 @@ void clsGrid::RefreshCell(int32_t lngCol, int32_t lngRow)
     DrawCell(lngCol, lngRow);
 }
 
-void clsGrid::DrawCell(int32_t lngCol, int32_t lngRow)
+bool clsGrid::DrawCell(int32_t lngCol, int32_t lngRow)
 {
     Cell& cell = At(lngCol, lngRow);
     cell.Dirty = false;
     if (ColWidth(lngCol) < 1)
-        return;
+        return false;
     const CellRect rect = GetCellRect(lngCol, lngRow);
     DrawCellFrame(rect, cell);
     if (m_SpeedDraw)
         DrawCellDirect(lngCol, lngRow, rect, cell);
     else
         DrawCellBuffered(lngCol, lngRow, rect, cell);
+    return true;
 }
 
 void clsGrid::DrawCellFrame(const CellRect& rect, const Cell& cell)

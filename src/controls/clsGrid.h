@@ -136,7 +136,8 @@ private:
     void CalcCellPositions();
     void ResizeSurface();
     void RedrawDirtyCells();
-    void DrawCell(int32_t lngCol, int32_t lngRow);
+    // False for a hidden column, which is not drawn.
+    bool DrawCell(int32_t lngCol, int32_t lngRow);
     void DrawCellFrame(const CellRect& rect, const Cell& cell);
     void DrawCellBuffered(int32_t lngCol, int32_t lngRow, const CellRect& rect, const Cell& cell);
     void DrawCellDirect(int32_t lngCol, int32_t lngRow, const CellRect& rect, const Cell& cell);

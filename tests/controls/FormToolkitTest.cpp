@@ -1,6 +1,7 @@
 #include "Colors.h"
 #include "Controls.h"
 #include "FontNames.h"
+#include "GridTestSupport.h"
 #include "PictureBox.h"
 #include "RuntimeError.h"
 #include "ScrollBar.h"
@@ -12,18 +13,6 @@
 #include <QPalette>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-namespace {
-int32_t ErrorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const RuntimeError& error) {
-        return error.Number();
-    }
-    return 0;
-}
-}
 
 TEST(Controls, AddNamesAHiddenControlAndRefusesATakenName)
 {

@@ -1,0 +1,328 @@
+#include "Colors.h"
+#include "GridTestSupport.h"
+#include "MsgBoxResponder.h"
+#include "PictureBox.h"
+#include "TestForm.h"
+#include "clsGrid.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr ColorValue White = Colors::RGB(255, 255, 255);
+const QColor Silver(192, 192, 192);
+const QColor Grey(128, 128, 128);
+const QColor Red(255, 0, 0);
+}
+
+class clsGridTest : public ::testing::Test {
+protected:
+    clsGridTest() { grid.Initialize(&form.Container()); }
+
+    // The sheet list's header strip: four cells 30, 20, 40 and 40 pixels wide.
+    void HeaderLayout()
+    {
+        grid.SetGridColRow(4, 1, 30, 20);
+        const int32_t widths[] = {30, 20, 40, 40};
+        for (int32_t col = 1; col <= 4; ++col)
+            grid.SetColWidth(col, widths[col - 1]);
+    }
+
+    [[nodiscard]] QColor Pixel(int x, int y) { return grid.PictureBox()->Image().pixelColor(x, y); }
+
+    // The column and row that a mouse move at the surface point reports; the press keeps the mouse
+    // with the surface, so points beyond its edge are reported too.
+    std::pair<int32_t, int32_t> CellAt(QPoint point)
+    {
+        std::pair<int32_t, int32_t> cell{0, 0};
+        const auto connection = QObject::connect(&grid, &clsGrid::MouseMove, [&](int16_t&, int16_t&, int32_t& x, int32_t& y) { cell = {x, y}; });
+        QTest::mouseMove(grid.PictureBox(), point);
+        QObject::disconnect(connection);
+        return cell;
+    }
+
+    TestForm form;
+    clsGrid grid;
+};
+
+TEST_F(clsGridTest, HeaderStripLayout)
+{
+    HeaderLayout();
+    const float lefts[] = {0, 31, 52, 93};
+    const float rights[] = {30, 51, 92, 133};
+    for (int32_t col = 1; col <= 4; ++col) {
+        const CellRect rect = grid.GetCellRect(col, 1);
+        EXPECT_EQ(rect.Left, lefts[col - 1]);
+        EXPECT_EQ(rect.Top, 0);
+        EXPECT_EQ(rect.Right, rights[col - 1]);
+        EXPECT_EQ(rect.Bottom, 20);
+    }
+    EXPECT_EQ(grid.Width(), 135);
+    EXPECT_EQ(grid.Height(), 22);
+    EXPECT_EQ(grid.PictureBox()->pos(), QPoint(0, 0)) << "the surface starts at the container's corner";
+
+    grid.SetAppearance(true);
+    EXPECT_EQ(grid.Width(), 135) << "the appearance alone does not mark the layout";
+    HeaderLayout();
+    EXPECT_EQ(grid.Width(), 134);
+    EXPECT_EQ(grid.Height(), 21);
+    EXPECT_EQ(grid.BackColor(1, 1), Colors::RGB(192, 192, 192));
+}
+
+TEST_F(clsGridTest, HitTest)
+{
+    HeaderLayout();
+    grid.Refresh();
+    QTest::mouseMove(grid.PictureBox(), QPoint(3, 3));
+    QTest::mousePress(grid.PictureBox(), Qt::LeftButton, {}, QPoint(3, 3));
+    struct Case {
+        QPoint point;
+        int32_t col;
+        int32_t row;
+    };
+    const Case cases[] = {
+        {{31, 5}, 1, 1}, {{32, 5}, 2, 1}, {{134, 5}, 4, 1}, {{135, 5}, 1, 1},
+        {{-4, 5}, 1, 1}, {{60, 21}, 3, 1}, {{60, 22}, 3, 1}, {{60, -3}, 3, 1},
+    };
+    for (const Case& c : cases) {
+        const auto [col, row] = CellAt(c.point);
+        EXPECT_EQ(col, c.col) << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(row, c.row) << c.point.x() << "," << c.point.y();
+    }
+    // A hidden column takes no pixel and is never hit.
+    grid.SetColWidth(2, -5);
+    EXPECT_EQ(grid.ColWidth(2), 0);
+    EXPECT_EQ(grid.GetCellRect(3, 1).Left, 31);
+    EXPECT_EQ(CellAt({32, 5}).first, 3);
+    QTest::mouseRelease(grid.PictureBox(), Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+TEST_F(clsGridTest, OnlyChangedCellsAreRedrawn)
+{
+    HeaderLayout();
+    grid.Refresh();
+    EXPECT_EQ(grid.LastDrawnCells(), 4);
+    grid.Refresh();
+    EXPECT_EQ(grid.LastDrawnCells(), 0);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int32_t drawn;
+    };
+    const Case cases[] = {
+        {"same caption", [&] { grid.SetCaption(2, 1, QString()); }, 0},
+        {"new caption", [&] { grid.SetCaption(2, 1, QStringLiteral("No")); }, 1},
+        {"caption in other case", [&] { grid.SetCaption(2, 1, QStringLiteral("no")); }, 1},
+        {"same colours", [&] { grid.BackColorAll(White); grid.ForeColorRow(1, 0); grid.PercentColorAll(Colors::RGB(175, 175, 240)); }, 0},
+        {"one back colour", [&] { grid.SetBackColor(3, 1, Colors::ButtonFace); }, 1},
+        {"the rest of the row", [&] { grid.BackColorRow(1, Colors::ButtonFace); }, 3},
+        {"percent and alignment", [&] { grid.SetPercent(1, 1, Currency::FromTenThousandths(500000)); grid.SetAlignment(4, 1, 0); }, 2},
+        {"tool tip", [&] { grid.SetToolTipText(1, 1, QStringLiteral("tip")); }, 0},
+        {"image index", [&] { grid.SetImageIndex(1, 1, -1); grid.SetImageIndex(2, 1, 0); }, 1},
+        {"same column width", [&] { grid.SetColWidth(2, 20); }, 3},
+        {"row height", [&] { grid.SetRowHeight(1, 20); }, 4},
+        {"appearance", [&] { grid.SetAppearance(true); grid.SetFontSize(12); }, 0},
+        {"hidden column", [&] { grid.SetColWidth(4, 0); }, 0},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        grid.Refresh();
+        EXPECT_EQ(grid.LastDrawnCells(), c.drawn) << c.name;
+    }
+}
+
+TEST_F(clsGridTest, SetGridColRowStartsAfreshAndKeepsTheImages)
+{
+    grid.SetImage({SolidImage(8, Red)});
+    grid.SetCaption(1, 1, QStringLiteral("x"));
+    grid.SetGridColRow(2, 3, 30, 20);
+    EXPECT_EQ(grid.Caption(1, 1), QString());
+    EXPECT_EQ(grid.Alignment(2, 3), 2);
+    EXPECT_EQ(grid.ImageIndex(2, 3), -1);
+    EXPECT_EQ(grid.PercentColor(2, 3), Colors::RGB(175, 175, 240));
+    EXPECT_EQ(grid.BackColor(2, 3), White);
+    grid.SetSpeedDraw(true);
+    grid.SetImageIndex(1, 1, 0);
+    EXPECT_NO_THROW(grid.Refresh());
+    EXPECT_EQ(Pixel(12, 7), Red);
+}
+
+TEST_F(clsGridTest, CellsOutsideTheGridAreSubscriptErrors)
+{
+    grid.SetGridColRow(2, 2, 30, 20);
+    EXPECT_EQ(ErrorNumberOf([&] { (void)grid.Caption(3, 1); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] { grid.SetBackColor(1, 0, 0); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] { grid.SetColWidth(3, 10); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] { grid.ForeColorRow(3, 0); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] { grid.SetGridColRow(0, 1, 30, 20); }), RuntimeError::SubscriptOutOfRange);
+}
+
+TEST(clsGrid, SizeAndSurfaceMembersBeforeInitializeAreReported)
+{
+    MsgBoxResponder boxes;
+    clsGrid grid;
+    EXPECT_EQ(grid.Width(), 0);
+    EXPECT_EQ(grid.Height(), 0);
+    EXPECT_EQ(grid.Left(), 0);
+    EXPECT_EQ(grid.Top(), 0);
+    grid.SetLeft(3);
+    grid.SetTop(3);
+    grid.SetVisible(true);
+    grid.SetFontSize(12);
+    QStringList titles;
+    for (const auto& box : boxes.Boxes()) {
+        EXPECT_EQ(box.text, QStringLiteral("Initialize Err"));
+        EXPECT_EQ(box.style, 48);
+        titles << box.title;
+    }
+    const QString head = QStringLiteral("Quilmo / clsGrid / ");
+    EXPECT_EQ(titles, (QStringList{head + "Width", head + "Height", head + "Left", head + "Top", head + "Left", head + "Top", head + "Visible", head + "FontSize"}));
+}
+
+TEST_F(clsGridTest, FlatCellWithPercentBar)
+{
+    grid.SetBackColor(1, 1, Colors::RGB(0, 255, 0));
+    grid.SetPercent(1, 1, Currency::FromTenThousandths(500000));
+    grid.SetPercentColor(1, 1, Colors::RGB(0, 0, 255));
+    grid.Refresh();
+    ASSERT_EQ(grid.PictureBox()->size(), QSize(32, 22));
+    for (const QPoint line : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 21), QPoint(31, 21), QPoint(31, 10), QPoint(10, 21), QPoint(0, 10)})
+        EXPECT_EQ(Pixel(line.x(), line.y()), Silver) << line.x() << "," << line.y();
+    EXPECT_EQ(Pixel(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(Pixel(16, 20), QColor(Qt::blue)) << "the bar is the box (0, 0)-(15, 20) of the buffer";
+    EXPECT_EQ(Pixel(17, 10), QColor(Qt::green));
+    EXPECT_EQ(Pixel(30, 20), QColor(Qt::green)) << "the inner area is 30 x 20";
+}
+
+TEST_F(clsGridTest, ThreeDimensionalCell)
+{
+    grid.SetAppearance(true);
+    grid.SetGridColRow(1, 1, 30, 20);
+    grid.Refresh();
+    ASSERT_EQ(grid.PictureBox()->size(), QSize(31, 21));
+    for (const QPoint lit : {QPoint(0, 0), QPoint(29, 0), QPoint(0, 19), QPoint(15, 0)})
+        EXPECT_EQ(Pixel(lit.x(), lit.y()), QColor(Qt::white)) << lit.x() << "," << lit.y();
+    for (const QPoint shade : {QPoint(30, 0), QPoint(30, 19), QPoint(30, 20), QPoint(0, 20), QPoint(15, 20)})
+        EXPECT_EQ(Pixel(shade.x(), shade.y()), Grey) << shade.x() << "," << shade.y();
+    EXPECT_EQ(Pixel(1, 1), Silver);
+    EXPECT_EQ(Pixel(29, 19), Silver) << "the inner area is 29 x 19";
+}
+
+TEST_F(clsGridTest, TheBufferedPathCutsTextAtTheCellAndTheDirectPathRunsOn)
+{
+    const QString wide = QStringLiteral("ＷＷＷＷＷＷＷＷ");
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "buffered");
+        grid.SetSpeedDraw(direct);
+        grid.SetGridColRow(2, 1, 30, 20);
+        grid.Refresh();
+        grid.SetCaption(1, 1, wide);
+        grid.SetAlignment(1, 1, 0);
+        grid.Refresh();
+        const QImage& image = grid.PictureBox()->Image();
+        EXPECT_TRUE(HasInk(image, QRect(3, 1, 28, 20)));
+        EXPECT_FALSE(HasInk(image, QRect(1, 1, 2, 20))) << "left alignment starts two pixels in";
+        EXPECT_EQ(HasInk(image, QRect(32, 1, 30, 20)), direct);
+    }
+}
+
+TEST_F(clsGridTest, WideRightAlignedTextStartsAtTheLeftLineOnTheDirectPath)
+{
+    grid.SetSpeedDraw(true);
+    grid.SetGridColRow(2, 1, 30, 20);
+    grid.Refresh();
+    grid.SetCaption(2, 1, QStringLiteral("ＷＷＷＷＷＷ"));
+    grid.SetAlignment(2, 1, 1);
+    grid.Refresh();
+    const QImage& image = grid.PictureBox()->Image();
+    EXPECT_FALSE(HasInk(image, QRect(1, 1, 29, 20))) << "nothing runs back over the cell to the left";
+    EXPECT_TRUE(HasInk(image, QRect(31, 1, 4, 20)));
+}
+
+TEST_F(clsGridTest, ImagesOnBothPaths)
+{
+    grid.SetColorImage(SolidImage(8, Red), Colors::RGB(1, 2, 3));
+    grid.SetBackColor(1, 1, Colors::RGB(1, 2, 3));
+    grid.Refresh();
+    EXPECT_EQ(Pixel(12, 7), Red) << "centred in the 30 x 20 buffer";
+    EXPECT_EQ(Pixel(11, 7), QColor(Qt::white));
+    EXPECT_EQ(Pixel(20, 14), QColor(Qt::white));
+
+    grid.SetSpeedDraw(true);
+    grid.SetBackColor(1, 1, Colors::RGB(0, 255, 0));
+    grid.SetImageIndex(1, 1, 0);
+    grid.Refresh();
+    EXPECT_EQ(Pixel(12, 7), Red) << "centred between the cell's lines";
+    EXPECT_EQ(Pixel(19, 14), Red);
+    EXPECT_EQ(Pixel(20, 14), QColor(Qt::green));
+}
+
+TEST_F(clsGridTest, ADrawingErrorEndsTheRefreshAndLeavesTheSurfaceHidden)
+{
+    grid.SetSpeedDraw(true);
+    grid.SetGridColRow(2, 1, 30, 20);
+    grid.SetImageIndex(1, 1, 5);
+    EXPECT_EQ(ErrorNumberOf([&] { grid.Refresh(); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_TRUE(grid.PictureBox()->isHidden());
+    grid.Refresh();
+    EXPECT_EQ(grid.LastDrawnCells(), 1) << "the failed cell is no longer dirty, the one after it still is";
+    EXPECT_FALSE(grid.PictureBox()->isHidden());
+}
+
+TEST_F(clsGridTest, RefreshShowsTheSurfaceAndTakesTheFocus)
+{
+    grid.Refresh();
+    grid.SetVisible(false);
+    grid.Refresh();
+    EXPECT_TRUE(grid.PictureBox()->isVisible());
+    EXPECT_FALSE(grid.PictureBox()->hasFocus());
+    grid.SetAutoFocus(true);
+    grid.Refresh();
+    EXPECT_TRUE(grid.PictureBox()->hasFocus());
+}
+
+TEST_F(clsGridTest, MouseEventsCarryTheCellAndMovesSetTheToolTip)
+{
+    HeaderLayout();
+    grid.SetToolTipText(3, 1, QStringLiteral("three"));
+    grid.Refresh();
+    QStringList log;
+    QObject::connect(&grid, &clsGrid::MouseEnter, [&] { log << QStringLiteral("Enter"); });
+    QObject::connect(&grid, &clsGrid::MouseClick, [&](int16_t& b, int16_t& s, int32_t& x, int32_t& y) { log << QStringLiteral("Click %1 %2 %3,%4").arg(b).arg(s).arg(x).arg(y); });
+    QObject::connect(&grid, &clsGrid::MouseDblClick, [&](int16_t& b, int16_t&, int32_t& x, int32_t& y) { log << QStringLiteral("DblClick %1 %2,%3").arg(b).arg(x).arg(y); });
+    QObject::connect(&grid, &clsGrid::MouseWheel, [&](int16_t& z, int16_t&, int32_t& x, int32_t& y) { log << QStringLiteral("Wheel %1 %2,%3").arg(z).arg(x).arg(y); });
+    QObject::connect(&grid, &clsGrid::MouseLeave, [&] { log << QStringLiteral("Leave"); });
+    QTest::mouseMove(&form.Container(), QPoint(300, 250));
+    QTest::mouseMove(grid.PictureBox(), QPoint(60, 5));
+    QTest::mouseMove(grid.PictureBox(), QPoint(61, 5));
+    EXPECT_EQ(grid.PictureBox()->toolTip(), QStringLiteral("three"));
+    QTest::mouseMove(grid.PictureBox(), QPoint(40, 5));
+    EXPECT_EQ(grid.PictureBox()->toolTip(), QString());
+    QTest::mouseClick(grid.PictureBox(), Qt::RightButton, Qt::ControlModifier, QPoint(100, 5));
+    QTest::mouseDClick(grid.PictureBox(), Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(grid.PictureBox(), Qt::LeftButton, {}, QPoint(10, 5));
+    QWheelEvent wheel(QPointF(53, 5), QPointF(grid.PictureBox()->mapToGlobal(QPoint(53, 5))), QPoint(), QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.PictureBox(), &wheel);
+    QTest::mouseMove(&form.Container(), QPoint(300, 250));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("Enter"), QStringLiteral("Click 2 2 4,1"), QStringLiteral("DblClick 1 1,1"),
+                                QStringLiteral("Wheel 120 3,1"), QStringLiteral("Leave")}));
+}
+
+TEST_F(clsGridTest, KeyDownPassesTheKeyOnByReference)
+{
+    int containerKeys = 0;
+    QObject::connect(&form.Container(), &PictureBox::KeyDown, [&](int16_t&, int16_t&) { ++containerKeys; });
+    QStringList log;
+    QObject::connect(&grid, &clsGrid::KeyDown, [&](int16_t& keyCode, int16_t& shift) {
+        log << QStringLiteral("%1 %2").arg(keyCode).arg(shift);
+        if (keyCode == 40)
+            keyCode = 0;
+    });
+    QTest::keyClick(grid.PictureBox(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid.PictureBox(), Qt::Key_End, Qt::ControlModifier);
+    // The modifier keys come first, as the keyboard sends them.
+    EXPECT_EQ(log, (QStringList{QStringLiteral("16 1"), QStringLiteral("40 1"), QStringLiteral("17 2"), QStringLiteral("35 2")}));
+    EXPECT_EQ(containerKeys, 3) << "a key code set to 0 is discarded";
+}
