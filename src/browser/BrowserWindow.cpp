@@ -57,10 +57,8 @@ void BrowserWindow::Navigate(const QString& url)
     std::weak_ptr<PageTarget> weak = m_target;
     connection.Post(QStringLiteral("Page.navigate"), {{QStringLiteral("url"), url}}, m_target->SessionId(),
                     [weak](const QJsonObject& result) {
-                        // A load that never started (refused, or within the same document) ends no load.
-                        const auto target = weak.lock();
-                        if (target && !result.contains(QStringLiteral("loaderId")))
-                            target->LoadNotStarted();
+                        if (const auto target = weak.lock())
+                            target->LoadRequested(result.value(QStringLiteral("loaderId")).toString());
                     });
 }
 

@@ -88,7 +88,14 @@ QUrl Start(const BrowserOptions& options, qint64& processId)
     // An announcement left by a browser that has ended must not be read as the new one's.
     QFile::remove(profile + QLatin1Char('/') + PortFileName);
     processId = 0;
-    if (!QProcess::startDetached(Program(options), Arguments(options), profile, &processId))
+    // The browser's own diagnostics are not the program's; they go nowhere.
+    QProcess browser;
+    browser.setProgram(Program(options));
+    browser.setArguments(Arguments(options));
+    browser.setWorkingDirectory(profile);
+    browser.setStandardOutputFile(QProcess::nullDevice());
+    browser.setStandardErrorFile(QProcess::nullDevice());
+    if (!browser.startDetached(&processId))
         throw RuntimeError(RuntimeError::FileNotFound, QStringLiteral("The browser could not be started"),
                            QStringLiteral("Browser"));
     QElapsedTimer clock;

@@ -42,6 +42,8 @@ void PageTarget::TakeFrameTree(const QJsonObject& tree)
     known.parentId = frame.value(QStringLiteral("parentId")).toString();
     if (known.url.isEmpty())
         known.url = FrameAddress(frame);
+    if (known.documentLoader.isEmpty())
+        known.documentLoader = frame.value(QStringLiteral("loaderId")).toString();
     for (const QJsonValue child : tree.value(QStringLiteral("childFrames")).toArray())
         TakeFrameTree(child.toObject());
 }
@@ -50,19 +52,30 @@ void PageTarget::HandleEvent(const QString& method, const QJsonObject& params)
 {
     const QString frameId = params.value(QStringLiteral("frameId")).toString();
     if (method == QLatin1String("Page.frameStartedLoading")) {
-        m_frames[frameId].loading = true;
+        Frame& frame = m_frames[frameId];
+        frame.loading = true;
+        frame.startedSincePending = !frame.pendingLoader.isEmpty();
     } else if (method == QLatin1String("Page.frameStoppedLoading")) {
         FrameStopped(frameId);
-    } else if (method == QLatin1String("Page.frameRequestedNavigation")) {
-        // The click or script that asked for the load has returned before the load starts;
-        // the frame counts as busy from the request on.
-        if (params.value(QStringLiteral("disposition")).toString() == QLatin1String("currentTab"))
-            m_frames[frameId].loading = true;
+    } else if (method == QLatin1String("Page.frameStartedNavigating")) {
+        // A load that will replace the document: the frame is busy from here until it commits.
+        if (params.value(QStringLiteral("navigationType")).toString().contains(QLatin1String("ameDocument")))
+            return;
+        Frame& frame = m_frames[frameId];
+        frame.pendingLoader = params.value(QStringLiteral("loaderId")).toString();
+        frame.startedSincePending = false;
     } else if (method == QLatin1String("Page.frameNavigated")) {
-        const QJsonObject frame = params.value(QStringLiteral("frame")).toObject();
-        Frame& known = m_frames[frame.value(QStringLiteral("id")).toString()];
-        known.parentId = frame.value(QStringLiteral("parentId")).toString();
-        known.url = FrameAddress(frame);
+        const QJsonObject info = params.value(QStringLiteral("frame")).toObject();
+        Frame& frame = m_frames[info.value(QStringLiteral("id")).toString()];
+        const QString loader = info.value(QStringLiteral("loaderId")).toString();
+        frame.parentId = info.value(QStringLiteral("parentId")).toString();
+        frame.url = FrameAddress(info);
+        if (frame.pendingLoader == QLatin1String("*") || frame.pendingLoader == loader)
+            frame.pendingLoader.clear();
+        if (frame.documentLoader != loader) {
+            frame.documentLoader = loader;
+            frame.readyState = Loading;
+        }
     } else if (method == QLatin1String("Page.navigatedWithinDocument")) {
         m_frames[frameId].url = params.value(QStringLiteral("url")).toString();
     } else if (method == QLatin1String("Page.frameAttached")) {
@@ -71,14 +84,7 @@ void PageTarget::HandleEvent(const QString& method, const QJsonObject& params)
         // A frame swapped into another process goes on there, under its own target.
         m_frames.remove(frameId);
     } else if (method == QLatin1String("Page.lifecycleEvent")) {
-        const QString name = params.value(QStringLiteral("name")).toString();
-        Frame& known = m_frames[frameId];
-        if (name == QLatin1String("init"))
-            known.readyState = Loading;
-        else if (name == QLatin1String("DOMContentLoaded"))
-            known.readyState = std::max(known.readyState, Interactive);
-        else if (name == QLatin1String("load"))
-            known.readyState = Complete;
+        Lifecycle(params);
     } else if (method == QLatin1String("Page.javascriptDialogOpening")) {
         m_dialogOpen = true;
     } else if (method == QLatin1String("Page.javascriptDialogClosed")) {
@@ -102,10 +108,33 @@ void PageTarget::HandleEvent(const QString& method, const QJsonObject& params)
     }
 }
 
+void PageTarget::Lifecycle(const QJsonObject& params)
+{
+    Frame& frame = m_frames[params.value(QStringLiteral("frameId")).toString()];
+    const QString name = params.value(QStringLiteral("name")).toString();
+    const QString loader = params.value(QStringLiteral("loaderId")).toString();
+    if (name == QLatin1String("init")) {
+        frame.documentLoader = loader;
+        frame.readyState = Loading;
+        return;
+    }
+    if (loader != frame.documentLoader)
+        return;
+    if (name == QLatin1String("DOMContentLoaded"))
+        frame.readyState = std::max(frame.readyState, Interactive);
+    else if (name == QLatin1String("load"))
+        frame.readyState = Complete;
+}
+
 void PageTarget::FrameStopped(const QString& frameId)
 {
     Frame& frame = m_frames[frameId];
     frame.loading = false;
+    // A stop that follows the start of the asked-for load ends it, committed or not (a refused
+    // or empty answer); an earlier stop belongs to the document before.
+    if (frame.startedSincePending)
+        frame.pendingLoader.clear();
+    frame.startedSincePending = false;
     RaiseComplete(frameId, frame.url, IsPage() && frame.parentId.isEmpty());
 }
 
@@ -160,7 +189,7 @@ void PageTarget::MarkClosed()
 bool PageTarget::AnyFrameLoading() const
 {
     for (const Frame& frame : m_frames)
-        if (frame.loading)
+        if (frame.Busy())
             return true;
     return false;
 }
@@ -180,6 +209,8 @@ bool PageTarget::Busy() const
 int PageTarget::ReadyState() const
 {
     const Frame main = m_frames.value(m_targetId);
+    if (!main.pendingLoader.isEmpty())
+        return Loading;
     if (!main.loading)
         return main.readyState;
     // A load in flight replaces the finished document: it is loading until it is interactive.
@@ -198,12 +229,16 @@ int PageTarget::MainContextId() const
 
 void PageTarget::MarkLoading()
 {
-    m_frames[m_targetId].loading = true;
+    Frame& main = m_frames[m_targetId];
+    main.pendingLoader = QStringLiteral("*");
+    main.startedSincePending = false;
 }
 
-void PageTarget::LoadNotStarted()
+void PageTarget::LoadRequested(const QString& loaderId)
 {
-    m_frames[m_targetId].loading = false;
+    Frame& main = m_frames[m_targetId];
+    if (main.pendingLoader == QLatin1String("*"))
+        main.pendingLoader = loaderId;
 }
 
 QString PageTarget::DialogSession() const

@@ -43,10 +43,11 @@ public:
     [[nodiscard]] QString MainFrameUrl() const;
     // The script context of the top-level document; 0 while there is none.
     [[nodiscard]] int MainContextId() const;
-    // Marks the top-level frame busy at once, for a load the program starts, and idle again
-    // when that load did not start after all.
+    // Marks the top-level frame busy at once, for a load the program starts, until that load
+    // has replaced the document or ended; loaderId is the browser's answer to the request
+    // (empty when no new document comes).
     void MarkLoading();
-    void LoadNotStarted();
+    void LoadRequested(const QString& loaderId);
 
     // The session whose message box is open, empty when none is; for a page, of any of its targets.
     [[nodiscard]] QString DialogSession() const;
@@ -67,9 +68,17 @@ private:
         QString url;
         bool loading = false;
         int readyState = 0;
+        // The load of the document shown, and of one asked for that has not replaced it yet
+        // ("*" until the browser names it). Events of other loads are late ones of an old document.
+        QString documentLoader;
+        QString pendingLoader;
+        bool startedSincePending = false;
+
+        [[nodiscard]] bool Busy() const { return loading || !pendingLoader.isEmpty(); }
     };
 
     void FrameStopped(const QString& frameId);
+    void Lifecycle(const QJsonObject& params);
     void ContextGone(int contextId);
     void RaiseComplete(const QString& frameId, const QString& url, bool topLevel);
     [[nodiscard]] bool AnyFrameLoading() const;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BrowserWindow.h"
+#include "FakeSiteServer.h"
+#include "HeadlessChromium.h"
+#include "Runtime.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+// One headless browser, one window and the common fake pages for each test.
+class BrowserTestFixture : public ::testing::Test {
+protected:
+    BrowserTestFixture()
+        : site(QStringLiteral(QUILMO_TEST_SITES "/common"))
+        , window(chromium.browser().NewWindow())
+    {
+    }
+
+    // Lets events run until the test holds; False after the time.
+    template <typename Test>
+    static bool WaitFor(Test&& test, int timeoutMs = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!test()) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            Runtime::Sleep(5);
+            Runtime::DoEvents();
+        }
+        return true;
+    }
+
+    // Opens the page and waits until the window is idle with the document complete.
+    bool Open(const QString& path)
+    {
+        window->Navigate(site.Url(path));
+        return WaitIdle();
+    }
+
+    bool WaitIdle()
+    {
+        return WaitFor([this] { return !window->Busy() && window->ReadyState() == 4; });
+    }
+
+    FakeSiteServer site;
+    HeadlessChromium chromium;
+    std::unique_ptr<BrowserWindow> window;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Browser.h"
+#include "BrowserOptions.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// Headless Chromium for one test, on a fresh temporary profile, started through the browser
+// layer. While the object lives its options are the process-wide default, so every browser
+// driver the test creates (clsIE, the site drivers) drives this browser. The destructor ends the
+// browser and kills whatever is left of its processes, so none outlives the test.
+//
+//     HeadlessChromium chromium;
+//     clsIE ie;           // takes chromium's options
+//     ie.Initialize();
+class HeadlessChromium {
+public:
+    HeadlessChromium();
+    ~HeadlessChromium();
+    HeadlessChromium(const HeadlessChromium&) = delete;
+    HeadlessChromium& operator=(const HeadlessChromium&) = delete;
+
+    [[nodiscard]] Browser& browser() const { return *m_browser; }
+    [[nodiscard]] const std::shared_ptr<Browser>& Shared() const { return m_browser; }
+    [[nodiscard]] const BrowserOptions& Options() const { return m_options; }
+
+private:
+    QTemporaryDir m_profile;
+    BrowserOptions m_options;
+    BrowserOptions m_previous;
+    std::shared_ptr<Browser> m_browser;
+};
