@@ -1,13 +1,14 @@
 #include "clsShell.h"
 
 #include "App.h"
+#include "Dir.h"
+#include "FilePath.h"
 #include "MsgBox.h"
 #include "Runtime.h"
 #include "RuntimeError.h"
 #include "StartedProgram.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -31,23 +32,11 @@ qsizetype NextBlank(const QString& line, qsizetype from)
     return blank;
 }
 
-// A relative name lies under the program's folder, never the current directory.
-QFileInfo FileOf(const QString& name)
-{
-    return QFileInfo(QDir(App::Path()).filePath(name));
-}
-
-bool IsPlainFile(const QString& name)
-{
-    const QFileInfo file = FileOf(name);
-    return file.isFile() && !file.isHidden();
-}
-
 Command FindProgram(const QString& line)
 {
     for (qsizetype blank = NextBlank(line, 0); blank > 0; blank = NextBlank(line, blank + 1)) {
         const QString prefix = line.left(blank);
-        if (IsPlainFile(prefix))
+        if (!Dir(prefix, Dir::Normal).Next().isEmpty())
             return {prefix, line.mid(blank + 1)};
     }
     return {line, {}};
@@ -62,8 +51,8 @@ bool IsAddress(const QUrl& url)
 // What the desktop does with a double click. False when it cannot handle the program part.
 bool Execute(const Command& command, StartedProgram& started)
 {
-    if (IsPlainFile(command.program)) {
-        const QFileInfo file = FileOf(command.program);
+    const QFileInfo file(FilePath::Complete(command.program));
+    if (file.isFile()) {
         if (!file.isExecutable())
             return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
         started = StartedProgram(file.absoluteFilePath(), QProcess::splitCommand(command.parameters));

@@ -142,14 +142,22 @@ TEST(clsShell, WholeLineStartsWhenNoPrefixIsAFile)
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
-TEST(clsShell, BlankBeyondPosition32767Overflows)
+TEST(clsShell, ProgramSearchErrorsReachTheCaller)
 {
     const TempAppFolder folder;
-    try {
-        clsShell().ShellX(QString(32767, QLatin1Char('a')) + QStringLiteral(" b"), 1, false);
-        FAIL() << "no overflow";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.Number(), RuntimeError::Overflow);
+    struct Case {
+        QString line;
+        int32_t number;
+    };
+    // Blank positions end at 32,767; a name holding NUL is no file name at all.
+    for (const Case& c : {Case{QString(32767, QLatin1Char('a')) + QStringLiteral(" b"), RuntimeError::Overflow},
+                          Case{QStringLiteral("/bin/tr") + QChar(0) + QStringLiteral("ue x"), RuntimeError::BadFileName}}) {
+        try {
+            clsShell().ShellX(c.line, 1, false);
+            ADD_FAILURE() << "no error " << c.number;
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.Number(), c.number);
+        }
     }
     EXPECT_FALSE(clsShell().ShellX(QString(32766, QLatin1Char('a')) + QStringLiteral(" b"), 1, false));
 }
