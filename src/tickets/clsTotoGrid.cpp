@@ -1,0 +1,239 @@
+#include "clsTotoGrid.h"
+
+#include "Colors.h"
+#include "MsgBox.h"
+#include "RuntimeError.h"
+#include "clsGrid.h"
+#include "clsGridKq.h"
+#include "clsTotoFileCsv.h"
+#include "clsTotoFileQlm.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int32_t Columns = 4;
+constexpr int32_t VisibleRows = 9;
+constexpr int32_t DefaultColWidth = 30;
+constexpr int32_t DefaultRowHeight = 20;
+// Screen pixels as they stand, not scaled like the defaults.
+constexpr std::array<int32_t, Columns> ColWidths = {30, 20, 40, 40};
+
+enum Column : int32_t { ColNo = 1, ColCount = 2, ColSend = 3, ColDone = 4 };
+
+const QString Taken = QStringLiteral("...");
+const QString Sent = QStringLiteral("正常");
+const QString Failed = QStringLiteral("失敗");
+const QString Complete = QStringLiteral("完了");
+
+constexpr int32_t QuestionNoDefault = MsgBox::YesNo | MsgBox::Exclamation | MsgBox::DefaultButton2;
+
+template <class Grid>
+void SetColumnWidths(Grid& grid)
+{
+    for (int32_t column = 1; column <= Columns; ++column)
+        grid.SetColWidth(column, ColWidths[column - 1]);
+}
+
+}
+
+clsTotoGrid::clsTotoGrid() = default;
+
+clsTotoGrid::~clsTotoGrid() = default;
+
+void clsTotoGrid::Initialize(PictureBox* objTop, PictureBox* objPictureBox)
+{
+    HeaderGrid = std::make_unique<clsGrid>();
+    SheetGrid = std::make_unique<clsGridKq>();
+    CsvFile = std::make_unique<clsTotoFileCsv>();
+    QlmFile = std::make_unique<clsTotoFileQlm>();
+
+    HeaderGrid->Initialize(objTop);
+    HeaderGrid->SetGridColRow(Columns, 1, DefaultColWidth, DefaultRowHeight);
+    SetColumnWidths(*HeaderGrid);
+    HeaderGrid->SetCaption(ColNo, 1, QStringLiteral("No"));
+    HeaderGrid->SetCaption(ColCount, 1, QStringLiteral("口"));
+    HeaderGrid->SetCaption(ColSend, 1, QStringLiteral("送信"));
+    HeaderGrid->BackColorRow(1, Colors::ButtonFace);
+    HeaderGrid->Refresh();
+    objTop->resize(qRound(HeaderGrid->Width()), qRound(HeaderGrid->Height()));
+
+    SheetGrid->Initialize(objPictureBox);
+    SheetGrid->SetGridColRow(Columns, VisibleRows, DefaultColWidth, DefaultRowHeight);
+    SetColumnWidths(*SheetGrid);
+    SheetGrid->SetAutoScroll(false);
+    SheetGrid->SetVScroll(true);
+    SheetGrid->Resize();
+
+    ClearSheetList();
+}
+
+void clsTotoGrid::SetTopMenu(const QString& strValue)
+{
+    RequireInitialized();
+    HeaderGrid->SetCaption(ColDone, 1, strValue);
+    HeaderGrid->Refresh();
+}
+
+bool clsTotoGrid::CsvFileLoad(const QString& strFileName)
+{
+    RequireInitialized();
+    const int32_t count = CsvFile->CsvFileLoad(strFileName);
+    ShowSheetList(count, CsvFile->FileType());
+    LoadedFormat = FormatCsv;
+    return true;
+}
+
+bool clsTotoGrid::QlmFileLoad(const QString& strFileName, Lottery::Kaisaikai& lngKaisaikai, Lottery::Kumi& lngKumi)
+{
+    RequireInitialized();
+    const int32_t count = QlmFile->QlmFileLoad(strFileName);
+    ShowSheetList(count, QlmFile->FileType());
+    // Without entries the list still takes the kind the file named; the main window goes by it.
+    if (count == 0)
+        m_KujiType = QlmFile->FileType();
+    lngKaisaikai = QlmFile->Kaisaikai();
+    lngKumi = QlmFile->Kumi();
+    LoadedFormat = FormatQlm;
+    return true;
+}
+
+bool clsTotoGrid::GetCheckData(Lottery::CheckData& blnCheck, int32_t& lngPage, bool& blnCancel)
+{
+    RequireInitialized();
+    const int32_t sel = SheetGrid->SelectNo();
+    CurrentSheet = sel;
+    if (sel == 0)
+        return false;
+    if (Cell(ColNo, sel).isEmpty()) {
+        blnCancel = true;
+        return false;
+    }
+
+    const QString status = Cell(ColSend, sel);
+    if (!status.isEmpty() && status != Failed) {
+        const QString question = QStringLiteral("既にNo.") + QString::number(sel) + QStringLiteral("データは送信されています。")
+            + QStringLiteral("\r\n") + QStringLiteral("再度送信しますか？");
+        if (MsgBox::Show(question, QuestionNoDefault) == MsgBox::No) {
+            blnCancel = true;
+            return false;
+        }
+    }
+
+    const int32_t count = Cell(ColCount, sel).toInt();
+    switch (LoadedFormat) {
+    case FormatCsv:
+        CsvFile->GetCheckDataPage(blnCheck, sel, count);
+        break;
+    case FormatQlm:
+        QlmFile->GetCheckDataPage(blnCheck, sel, count);
+        break;
+    default:
+        MsgBox::Show(QStringLiteral("処理ファイルタイプが異常です。"), MsgBox::Exclamation);
+        blnCancel = true;
+        return false;
+    }
+
+    SheetGrid->SetCaption(ColSend, sel, Taken);
+    SheetGrid->Refresh();
+    lngPage = sel;
+    return true;
+}
+
+bool clsTotoGrid::SetSendDataMessage(bool blnSend)
+{
+    if (CurrentSheet == 0)
+        return false;
+    SheetGrid->SetCaption(ColSend, CurrentSheet, blnSend ? Sent : Failed);
+    // The selection may have moved since the sheet was taken; Last goes by the row selected now.
+    if (blnSend)
+        m_Last = SheetGrid->SelectNo() >= SheetTotal;
+    SheetGrid->Refresh();
+    return blnSend;
+}
+
+void clsTotoGrid::NextSelect()
+{
+    if (CurrentSheet == 0)
+        return;
+    SheetGrid->SetCaption(ColDone, CurrentSheet, Complete);
+    SheetGrid->SelectDown();
+}
+
+bool clsTotoGrid::KYCheck(const QString& strType)
+{
+    if (CurrentSheet == 0 || Cell(ColNo, CurrentSheet).isEmpty())
+        return false;
+    if (Cell(ColDone, CurrentSheet).isEmpty())
+        return true;
+    const QString question = QStringLiteral("既にNo.") + QString::number(CurrentSheet) + QStringLiteral("の") + strType
+        + QStringLiteral("は完了しています。") + QStringLiteral("\r\n") + QStringLiteral("再度") + strType
+        + QStringLiteral("すると重複してしまいますが、本当によろしいですか？");
+    return MsgBox::Show(question, QuestionNoDefault) != MsgBox::No;
+}
+
+bool clsTotoGrid::AllCheck()
+{
+    for (int32_t row = 1; row <= SheetTotal; ++row) {
+        if (Cell(ColDone, row).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+const clsGrid& clsTotoGrid::Header() const
+{
+    RequireInitialized();
+    return *HeaderGrid;
+}
+
+const clsGridKq& clsTotoGrid::Body() const
+{
+    RequireInitialized();
+    return *SheetGrid;
+}
+
+void clsTotoGrid::RequireInitialized() const
+{
+    // The grids and readers exist only after Initialize; before it the members fail as unset objects do.
+    if (!SheetGrid)
+        throw RuntimeError(RuntimeError::ObjectVariableNotSet);
+}
+
+void clsTotoGrid::ClearSheetList()
+{
+    SheetGrid->SetDataColRow(Columns, VisibleRows);
+    SheetTotal = 0;
+    CurrentSheet = 0;
+    SheetGrid->SetSelectNo(0);
+    SheetGrid->Refresh();
+}
+
+// An empty load clears the list and keeps the kind it had.
+void clsTotoGrid::ShowSheetList(int32_t count, Lottery::KujiType kind)
+{
+    CurrentSheet = 0;
+    if (count == 0) {
+        ClearSheetList();
+        return;
+    }
+    m_KujiType = kind;
+    SheetTotal = (count - 1) / Lottery::SheetSize + 1;
+    SheetGrid->SetDataColRow(Columns, std::max(SheetTotal, VisibleRows));
+    const QString full = QString::number(Lottery::SheetSize);
+    for (int32_t sheet = 1; sheet <= SheetTotal; ++sheet) {
+        SheetGrid->SetCaption(ColNo, sheet, QString::number(sheet));
+        SheetGrid->SetCaption(ColCount, sheet, full);
+    }
+    if (const int32_t rest = count % Lottery::SheetSize; rest != 0)
+        SheetGrid->SetCaption(ColCount, SheetTotal, QString::number(rest));
+    SheetGrid->SetSelectNo(1);
+    SheetGrid->Resize();
+    SheetGrid->Refresh();
+}
+
+QString clsTotoGrid::Cell(int32_t column, int32_t row) const
+{
+    return SheetGrid->Caption(column, row);
+}

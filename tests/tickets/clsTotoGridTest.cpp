@@ -1,0 +1,418 @@
+#include "MsgBoxResponder.h"
+#include "PictureBox.h"
+#include "PredictionFixture.h"
+#include "TempAppFolder.h"
+#include "clsGrid.h"
+#include "clsGridKq.h"
+#include "clsTotoGrid.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Entry = std::vector<int>;
+
+constexpr int32_t QuestionNoDefault = 0x134;
+
+// Toto entries whose marks differ from entry to entry and position to position.
+std::vector<Entry> TotoEntries(int count)
+{
+    std::vector<Entry> entries(count);
+    for (int e = 0; e < count; ++e)
+        for (int p = 0; p < 13; ++p)
+            entries[e].push_back((e * 7 + p * 5 + e / 3) % 3);
+    return entries;
+}
+
+QStringList CsvLines(const std::vector<Entry>& entries)
+{
+    QStringList lines;
+    for (const Entry& entry : entries) {
+        QStringList fields;
+        for (int mark : entry)
+            fields << QString::number(mark);
+        lines << fields.join(',');
+    }
+    return lines;
+}
+
+QStringList QlmLines(const std::vector<Entry>& entries, const QString& kind = QStringLiteral("toto"))
+{
+    QStringList lines{"DataType=" + kind, "Kaisaikai=1234", "Kumi=B", "SingleCount=" + QString::number(entries.size()), "<SingleData>"};
+    for (const Entry& entry : entries) {
+        uint32_t number = 0;
+        for (size_t p = entry.size(); p-- > 0;)
+            number = number * 3 + entry[p];
+        lines << QString::number(number, 16).toUpper();
+    }
+    lines << "</SingleData>";
+    return lines;
+}
+
+// The sheet list on a shown window, its header strip above its body, in a fresh program folder.
+class TotoGridTest : public ::testing::Test {
+protected:
+    TotoGridTest()
+    {
+        top = new PictureBox(&window);
+        body = new PictureBox(&window);
+        body->move(0, 40);
+        window.resize(320, 320);
+        list.Initialize(top, body);
+        window.show();
+    }
+
+    void LoadCsv(const std::vector<Entry>& entries)
+    {
+        folder.Write("pred.csv", PredictionFixture::Cp932Lines(CsvLines(entries)));
+        EXPECT_TRUE(list.CsvFileLoad(folder.File("pred.csv")));
+    }
+
+    void LoadQlm(const QStringList& lines)
+    {
+        folder.Write("pred.qlm", PredictionFixture::Cp932Lines(lines));
+        EXPECT_TRUE(list.QlmFileLoad(folder.File("pred.qlm"), round, group));
+    }
+
+    [[nodiscard]] QString Cell(int32_t column, int32_t row) const { return list.Body().Caption(column, row); }
+    [[nodiscard]] int32_t Selected() const { return list.Body().SelectNo(); }
+
+    // The user's keys on the body's drawing surface, the one picture box of the body that shows.
+    void Press(Qt::Key key)
+    {
+        for (PictureBox* surface : body->findChildren<PictureBox*>()) {
+            if (surface->isVisibleTo(body)) {
+                QTest::keyClick(surface, key);
+                return;
+            }
+        }
+        FAIL() << "no drawing surface";
+    }
+
+    // Takes the selected sheet and reports it sent or failed.
+    void Send(bool sent)
+    {
+        Lottery::CheckData data;
+        int32_t page = 0;
+        bool cancel = false;
+        ASSERT_TRUE(list.GetCheckData(data, page, cancel));
+        list.SetSendDataMessage(sent);
+    }
+
+    TempAppFolder folder;
+    MsgBoxResponder boxes;
+    QWidget window;
+    PictureBox* top = nullptr;
+    PictureBox* body = nullptr;
+    clsTotoGrid list;
+    Lottery::Kaisaikai round = -1;
+    Lottery::Kumi group = -1;
+};
+
+}
+
+TEST_F(TotoGridTest, StartsWithHeaderAndNineEmptyRows)
+{
+    const clsGrid& header = list.Header();
+    EXPECT_EQ(header.Caption(1, 1), "No");
+    EXPECT_EQ(header.Caption(2, 1), "口");
+    EXPECT_EQ(header.Caption(3, 1), "送信");
+    EXPECT_EQ(header.Caption(4, 1), "");
+    EXPECT_EQ(header.BackColor(2, 1), 0x8000000Fu);
+    EXPECT_EQ(header.ColWidth(3), 40);
+    // The strip's picture box just holds the header's drawing surface.
+    QSize surface;
+    for (const PictureBox* box : top->findChildren<PictureBox*>())
+        if (box->isVisibleTo(top))
+            surface = box->size();
+    EXPECT_EQ(top->size(), surface);
+    EXPECT_GT(top->width(), 130);
+
+    list.SetTopMenu("予約");
+    EXPECT_EQ(header.Caption(4, 1), "予約");
+
+    EXPECT_EQ(list.Body().Rows(), 9);
+    EXPECT_EQ(Selected(), 0);
+    for (int32_t row = 1; row <= 9; ++row)
+        EXPECT_EQ(Cell(1, row), "");
+    EXPECT_THROW((void)Cell(1, 10), RuntimeError);
+    EXPECT_TRUE(list.AllCheck());
+    EXPECT_EQ(list.KujiType(), Lottery::KujiNone);
+}
+
+TEST_F(TotoGridTest, TwentyThreeEntriesMakeThreeSheets)
+{
+    LoadCsv(TotoEntries(23));
+    EXPECT_EQ(list.KujiType(), Lottery::KujiToto);
+    EXPECT_EQ(Selected(), 1);
+    const QStringList numbers{"1", "2", "3", "", "", "", "", "", ""};
+    const QStringList counts{"10", "10", "3", "", "", "", "", "", ""};
+    for (int32_t row = 1; row <= 9; ++row) {
+        EXPECT_EQ(Cell(1, row), numbers[row - 1]) << row;
+        EXPECT_EQ(Cell(2, row), counts[row - 1]) << row;
+        EXPECT_EQ(Cell(3, row), "") << row;
+        EXPECT_EQ(Cell(4, row), "") << row;
+    }
+    EXPECT_THROW((void)Cell(1, 10), RuntimeError);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(TotoGridTest, SheetCountsAroundNinetyEntries)
+{
+    struct Case {
+        int entries;
+        int32_t sheets;
+        QString lastCount;
+    };
+    for (const Case& c : {Case{90, 9, "10"}, Case{91, 10, "1"}, Case{1, 1, "1"}}) {
+        SCOPED_TRACE(c.entries);
+        LoadCsv(TotoEntries(c.entries));
+        EXPECT_EQ(Cell(1, c.sheets), QString::number(c.sheets));
+        EXPECT_EQ(Cell(2, c.sheets), c.lastCount);
+        const int32_t dataRows = std::max(c.sheets, 9);
+        EXPECT_NO_THROW((void)Cell(1, dataRows));
+        EXPECT_THROW((void)Cell(1, dataRows + 1), RuntimeError);
+    }
+}
+
+TEST_F(TotoGridTest, EachSheetsMarksAreTheFilesMarks)
+{
+    const std::vector<Entry> entries = TotoEntries(23);
+    for (const char* format : {"csv", "qlm"}) {
+        SCOPED_TRACE(format);
+        if (QString(format) == "csv") {
+            LoadCsv(entries);
+        } else {
+            LoadQlm(QlmLines(entries));
+            EXPECT_EQ(round, 1234);
+            EXPECT_EQ(group, Lottery::KumiB);
+        }
+        for (int32_t sheet = 1; sheet <= 3; ++sheet) {
+            if (sheet > 1)
+                Press(Qt::Key_Down);
+            Lottery::CheckData data;
+            int32_t page = 0;
+            bool cancel = false;
+            ASSERT_TRUE(list.GetCheckData(data, page, cancel));
+            EXPECT_EQ(page, sheet);
+            EXPECT_FALSE(cancel);
+            EXPECT_EQ(Cell(3, sheet), "...");
+            ASSERT_EQ(data.UBound(1), 9);
+            ASSERT_EQ(data.UBound(2), 12);
+            ASSERT_EQ(data.UBound(3), 2);
+            const int onSheet = sheet < 3 ? 10 : 3;
+            for (int e = 0; e <= 9; ++e)
+                for (int p = 0; p <= 12; ++p)
+                    for (int m = 0; m <= 2; ++m) {
+                        const bool expected = e < onSheet && entries[(sheet - 1) * 10 + e][p] == m;
+                        ASSERT_EQ(data.Get(e, p, m), expected) << "sheet " << sheet << " entry " << e << " position " << p << " mark " << m;
+                    }
+        }
+    }
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(TotoGridTest, SendingASheetAgainAsksWithNoAsTheDefault)
+{
+    LoadCsv(TotoEntries(23));
+    Press(Qt::Key_Down);
+    Send(true);
+    EXPECT_EQ(Cell(3, 2), "正常");
+
+    Lottery::CheckData data;
+    int32_t page = 0;
+    bool cancel = false;
+    // Unanswered, the box takes its default: No.
+    EXPECT_FALSE(list.GetCheckData(data, page, cancel));
+    EXPECT_TRUE(cancel);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("既にNo.2データは送信されています。\r\n再度送信しますか？"));
+    EXPECT_EQ(boxes.Last().style, QuestionNoDefault);
+    EXPECT_EQ(boxes.Last().title, "Quilmo");
+    EXPECT_EQ(Cell(3, 2), "正常");
+
+    boxes.Answer(MsgBox::Yes);
+    cancel = false;
+    EXPECT_TRUE(list.GetCheckData(data, page, cancel));
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(Cell(3, 2), "...");
+
+    // A sheet taken but not reported asks too; one that failed is taken again without asking.
+    EXPECT_FALSE(list.GetCheckData(data, page, cancel));
+    EXPECT_EQ(boxes.Count(), 3u);
+    list.SetSendDataMessage(false);
+    EXPECT_EQ(Cell(3, 2), "失敗");
+    cancel = false;
+    EXPECT_TRUE(list.GetCheckData(data, page, cancel));
+    EXPECT_EQ(boxes.Count(), 3u);
+}
+
+TEST_F(TotoGridTest, NothingToTake)
+{
+    Lottery::CheckData data;
+    int32_t page = 0;
+    bool cancel = false;
+    EXPECT_FALSE(list.GetCheckData(data, page, cancel));
+    EXPECT_FALSE(cancel);
+
+    LoadCsv(TotoEntries(23));
+    Press(Qt::Key_End);
+    EXPECT_EQ(Selected(), 9);
+    EXPECT_FALSE(list.GetCheckData(data, page, cancel));
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(TotoGridTest, SendResultsAndLast)
+{
+    LoadCsv(TotoEntries(23));
+    EXPECT_FALSE(list.SetSendDataMessage(true)) << "no sheet taken yet";
+    EXPECT_EQ(Cell(3, 1), "");
+
+    Press(Qt::Key_Down);
+    Lottery::CheckData data;
+    int32_t page = 0;
+    bool cancel = false;
+    ASSERT_TRUE(list.GetCheckData(data, page, cancel));
+    EXPECT_TRUE(list.SetSendDataMessage(true));
+    EXPECT_EQ(Cell(3, 2), "正常");
+    EXPECT_FALSE(list.Last());
+
+    Press(Qt::Key_Down);
+    ASSERT_TRUE(list.GetCheckData(data, page, cancel));
+    EXPECT_FALSE(list.SetSendDataMessage(false));
+    EXPECT_EQ(Cell(3, 3), "失敗");
+    EXPECT_FALSE(list.Last()) << "only a sent sheet changes Last";
+    EXPECT_TRUE(list.SetSendDataMessage(true));
+    EXPECT_TRUE(list.Last());
+
+    // Last goes by the row selected when the result comes, not by the sheet taken.
+    Press(Qt::Key_Up);
+    EXPECT_TRUE(list.SetSendDataMessage(true));
+    EXPECT_EQ(Cell(3, 3), "正常");
+    EXPECT_FALSE(list.Last());
+}
+
+TEST_F(TotoGridTest, NextSelectMarksCompletionAndMovesDown)
+{
+    LoadCsv(TotoEntries(23));
+    list.NextSelect();
+    EXPECT_EQ(Cell(4, 1), "") << "no sheet taken yet";
+    EXPECT_EQ(Selected(), 1);
+
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Send(true);
+    list.NextSelect();
+    EXPECT_EQ(Cell(4, 3), "完了");
+    EXPECT_EQ(Selected(), 4);
+    EXPECT_TRUE(list.Last());
+
+    Lottery::CheckData data;
+    int32_t page = 0;
+    bool cancel = false;
+    EXPECT_FALSE(list.GetCheckData(data, page, cancel));
+    EXPECT_TRUE(cancel) << "row 4 holds no sheet";
+}
+
+TEST_F(TotoGridTest, NextSelectStaysOnTheLastOfTwelveSheets)
+{
+    LoadCsv(TotoEntries(120));
+    Press(Qt::Key_End);
+    EXPECT_EQ(Selected(), 12);
+    Send(true);
+    EXPECT_TRUE(list.Last());
+    list.NextSelect();
+    EXPECT_EQ(Cell(4, 12), "完了");
+    EXPECT_EQ(Selected(), 12);
+}
+
+TEST_F(TotoGridTest, KYCheckAsksBeforeACompletedSheetAgain)
+{
+    EXPECT_FALSE(list.KYCheck("購入")) << "no sheet taken";
+    LoadCsv(TotoEntries(23));
+    Press(Qt::Key_Down);
+    Send(true);
+    EXPECT_TRUE(list.KYCheck("購入"));
+    EXPECT_EQ(boxes.Count(), 0u);
+
+    list.NextSelect();
+    EXPECT_FALSE(list.KYCheck("購入"));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().text,
+        QStringLiteral("既にNo.2の購入は完了しています。\r\n再度購入すると重複してしまいますが、本当によろしいですか？"));
+    EXPECT_EQ(boxes.Last().style, QuestionNoDefault);
+
+    boxes.Answer(MsgBox::Yes);
+    EXPECT_TRUE(list.KYCheck("予約"));
+    EXPECT_TRUE(boxes.Last().text.startsWith(QStringLiteral("既にNo.2の予約は完了しています。")));
+}
+
+TEST_F(TotoGridTest, AllCheckWantsEverySheetComplete)
+{
+    LoadCsv(TotoEntries(23));
+    EXPECT_FALSE(list.AllCheck());
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        Send(true);
+        list.NextSelect();
+        EXPECT_EQ(list.AllCheck(), sheet == 3);
+    }
+    EXPECT_TRUE(list.AllCheck());
+}
+
+TEST_F(TotoGridTest, FailedLoadEmptiesTheList)
+{
+    LoadCsv(TotoEntries(120));
+    Press(Qt::Key_End);
+    Send(true);
+
+    folder.Write("bad.csv", PredictionFixture::Cp932Lines({"1,2,3,4,5,6,7"}));
+    EXPECT_TRUE(list.CsvFileLoad(folder.File("bad.csv")));
+    EXPECT_EQ(boxes.Count(), 1u) << "the reader's own warning";
+    EXPECT_EQ(Selected(), 0);
+    for (int32_t row = 1; row <= 9; ++row)
+        EXPECT_EQ(Cell(1, row), "");
+    EXPECT_THROW((void)Cell(1, 10), RuntimeError);
+    Lottery::CheckData data;
+    int32_t page = 0;
+    bool cancel = false;
+    EXPECT_FALSE(list.GetCheckData(data, page, cancel));
+    EXPECT_FALSE(cancel);
+    EXPECT_FALSE(list.SetSendDataMessage(true));
+    EXPECT_TRUE(list.AllCheck());
+    EXPECT_EQ(list.KujiType(), Lottery::KujiToto) << "an empty CSV load keeps the kind";
+}
+
+TEST_F(TotoGridTest, EmptyQlmLoadTakesTheKindTheFileNamed)
+{
+    LoadCsv(TotoEntries(5));
+    LoadQlm({"DataType=minitoto", "Kaisaikai=77", "Kumi=A", "SingleCount=0"});
+    EXPECT_EQ(list.KujiType(), Lottery::KujiMinitoto);
+    EXPECT_EQ(round, 77);
+    EXPECT_EQ(group, Lottery::KumiA);
+    EXPECT_EQ(Cell(1, 1), "");
+
+    LoadQlm({"Kaisaikai=0", "DataType=toto"});
+    EXPECT_EQ(list.KujiType(), Lottery::KujiNone);
+    EXPECT_EQ(round, 0);
+    EXPECT_EQ(group, Lottery::KumiNone);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST(TotoGrid, MembersBeforeInitializeFailAsUnsetObjects)
+{
+    clsTotoGrid list;
+    Lottery::CheckData data;
+    int32_t page = 0;
+    bool cancel = false;
+    EXPECT_THROW(list.GetCheckData(data, page, cancel), RuntimeError);
+    EXPECT_THROW(list.CsvFileLoad("x.csv"), RuntimeError);
+    EXPECT_FALSE(list.SetSendDataMessage(true));
+    EXPECT_TRUE(list.AllCheck());
+}
