@@ -55,6 +55,13 @@ pid_t FindProcess(const QList<QByteArray>& arguments)
     return 0;
 }
 
+// Ends the running process with these arguments; false when there is none.
+bool EndProcess(const QList<QByteArray>& arguments)
+{
+    const pid_t running = FindProcess(arguments);
+    return running != 0 && ::kill(running, SIGTERM) == 0;
+}
+
 // A program that writes each of its arguments on a line of "args.txt" beside itself.
 void WriteRecorder(const TempAppFolder& folder, const QString& relative)
 {
@@ -111,20 +118,14 @@ TEST(clsShell, StopEndsTheWaitAndLeavesTheProgramRunning)
     clsShell shell;
     QTimer::singleShot(200, [&] { shell.Stop(); });
     EXPECT_TRUE(shell.ShellX(QStringLiteral("/bin/sleep 30.271"), 1, true));
-    const pid_t running = FindProcess({"30.271"});
-    EXPECT_NE(running, 0);
-    if (running)
-        ::kill(running, SIGTERM);
+    EXPECT_TRUE(EndProcess({"30.271"}));
 }
 
 TEST(clsShell, WithoutWaitReturnsWhileTheProgramRuns)
 {
     const TempAppFolder folder;
     EXPECT_TRUE(clsShell().ShellX(QStringLiteral("/bin/sleep 30.293"), 1, false));
-    const pid_t running = FindProcess({"30.293"});
-    EXPECT_NE(running, 0);
-    if (running)
-        ::kill(running, SIGTERM);
+    EXPECT_TRUE(EndProcess({"30.293"}));
 }
 
 TEST(clsShell, WholeLineStartsWhenNoPrefixIsAFile)
