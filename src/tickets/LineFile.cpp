@@ -18,6 +18,13 @@ QString CompletePath(const QString& path)
     return App::Path() + u'/' + path;
 }
 
+// The first LF in [from, to), or to.
+const char* FindLf(const char* from, const char* to)
+{
+    const void* lf = std::memchr(from, '\n', size_t(to - from));
+    return lf ? static_cast<const char*>(lf) : to;
+}
+
 [[noreturn]] void RaiseOpenError(const QString& path)
 {
     const QFileInfo info(path);
@@ -44,9 +51,9 @@ bool LineFile::ReadLine(std::string_view& line)
     for (;;) {
         const char* start = m_buffer.data() + m_begin;
         const size_t available = m_end - m_begin;
-        const char* lf = static_cast<const char*>(std::memchr(start, '\n', available));
+        const char* lf = FindLf(start, start + available);
         size_t length = 0;
-        if (lf) {
+        if (lf != start + available) {
             length = static_cast<size_t>(lf - start);
             m_begin += length + 1;
         } else if (m_atEnd) {
@@ -62,6 +69,25 @@ bool LineFile::ReadLine(std::string_view& line)
             --length;
         line = std::string_view(start, length);
         return true;
+    }
+}
+
+size_t LineFile::CountLines()
+{
+    size_t count = 0;
+    bool openLine = false;
+    for (;;) {
+        const char* start = m_buffer.data() + m_begin;
+        const size_t available = m_end - m_begin;
+        if (available > 0) {
+            for (const char* at = FindLf(start, start + available); at != start + available; at = FindLf(at + 1, start + available))
+                ++count;
+            openLine = start[available - 1] != '\n';
+            m_begin = m_end;
+        }
+        if (m_atEnd)
+            return count + (openLine ? 1 : 0);
+        Fill();
     }
 }
 

@@ -20,6 +20,9 @@ public:
     // The next line without its line end, valid until the next call; false at the end of the file.
     [[nodiscard]] bool ReadLine(std::string_view& line);
 
+    // The number of lines from here to the end of the file, read in whole chunks.
+    [[nodiscard]] size_t CountLines();
+
 private:
     void Fill();
 

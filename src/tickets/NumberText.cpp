@@ -2,6 +2,7 @@
 
 #include "RuntimeError.h"
 
+#include <array>
 #include <limits>
 
 namespace NumberText {
@@ -60,16 +61,18 @@ std::string_view TrimSpaces(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+// The value of each byte as a hexadecimal digit; 0xFF for every other byte.
+constexpr std::array<uint8_t, 256> HexDigits = [] {
+    std::array<uint8_t, 256> digits{};
+    digits.fill(0xFF);
+    for (int c = '0'; c <= '9'; ++c)
+        digits[c] = uint8_t(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) {
+        digits[c] = uint8_t(c - 'A' + 10);
+        digits[c + ('a' - 'A')] = uint8_t(c - 'A' + 10);
+    }
+    return digits;
+}();
 
 }
 
@@ -90,19 +93,19 @@ uint32_t ToHexULong(std::string_view text)
 {
     if (text.empty())
         NotANumber();
+    // No branch per digit: entry lines are random digits, and a mispredicted branch costs more than the rest.
     uint64_t value = 0;
-    bool over = false;
+    uint8_t invalid = 0;
+    uint64_t high = 0;
     for (const char c : text) {
-        const int digit = HexDigit(c);
-        if (digit < 0)
-            NotANumber();
-        value = (value << 4) | uint64_t(digit);
-        if (value > std::numeric_limits<uint32_t>::max()) {
-            over = true;
-            value &= 0xFFFFFFFFu;
-        }
+        const uint8_t digit = HexDigits[static_cast<unsigned char>(c)];
+        invalid |= digit;
+        high |= value >> 28;
+        value = ((value << 4) | (digit & 0x0F)) & 0xFFFFFFFFu;
     }
-    if (over)
+    if (invalid & 0xF0)
+        NotANumber();
+    if (high)
         TooLarge();
     return static_cast<uint32_t>(value);
 }

@@ -58,7 +58,7 @@ int32_t clsTotoFileCsv::CsvFileLoad(const QString& strFileName)
         std::vector<MarkCode> marks(m_PositionCount);
         std::string_view line;
         while (file.ReadLine(line)) {
-            if (FieldCount(line) == m_PositionCount && LineToEntry(line, marks.data()))
+            if (SimpleLineToEntry(line, marks.data()) || (FieldCount(line) == m_PositionCount && LineToEntry(line, marks.data())))
                 m_SingleTable.Append(marks.data());
         }
         m_SingleTotal = m_SingleTable.Count();
@@ -82,11 +82,25 @@ KujiType clsTotoFileCsv::KindOfFirstLine(const QString& strFileName)
 size_t clsTotoFileCsv::CountLines(const QString& strFileName)
 {
     LineFile file(strFileName);
-    size_t count = 0;
-    std::string_view line;
-    while (file.ReadLine(line))
-        ++count;
-    return count;
+    return file.CountLines();
+}
+
+bool clsTotoFileCsv::SimpleLineToEntry(std::string_view line, MarkCode* marks) const
+{
+    const unsigned positions = m_PositionCount;
+    const unsigned markCount = m_MarkCount;
+    if (line.size() != positions * 2 - 1)
+        return false;
+    unsigned bad = 0;
+    for (unsigned position = 0; position < positions; ++position) {
+        const unsigned code = static_cast<unsigned char>(line[position * 2]) - '0';
+        // A code out of range in any field also falls to the general path, which decides what it means.
+        bad |= unsigned(code >= markCount);
+        marks[position] = static_cast<MarkCode>(code);
+    }
+    for (unsigned comma = 1; comma < line.size(); comma += 2)
+        bad |= unsigned(line[comma] != ',');
+    return bad == 0;
 }
 
 bool clsTotoFileCsv::LineToEntry(std::string_view line, MarkCode* marks) const

@@ -23,6 +23,9 @@ private:
     // The kind, or none, from the number of fields of the first line.
     [[nodiscard]] static Lottery::KujiType KindOfFirstLine(const QString& strFileName);
     [[nodiscard]] static size_t CountLines(const QString& strFileName);
+    // The common line of one-digit codes in range, such as "0,1,2,0,1", without the general conversion;
+    // false for every other line.
+    [[nodiscard]] bool SimpleLineToEntry(std::string_view line, Lottery::MarkCode* marks) const;
     // Converts one line of the right field count; false when a mark code is out of range.
     [[nodiscard]] bool LineToEntry(std::string_view line, Lottery::MarkCode* marks) const;
 

@@ -8,6 +8,8 @@
 #include "Screen.h"
 #include "clsMousePointer.h"
 
+#include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -51,15 +53,35 @@ void Warn(const QString& text)
     MsgBox::Show(text, MsgBox::Exclamation);
 }
 
-// The base is a constant in each instance, so the divisions compile to multiplications.
-template <uint32_t Base>
-void Digits(uint32_t number, MarkCode* digits, uint8_t count)
-{
-    for (uint8_t k = 0; k < count; ++k) {
-        digits[k] = static_cast<MarkCode>(number % Base);
-        number /= Base;
+// The digits of every number below Base^Width, lowest first, so an entry number decodes a chunk of
+// positions per table look-up instead of one division per position.
+template <uint32_t Base, uint32_t Width>
+struct DigitChunks {
+    static constexpr uint32_t Size = [] {
+        uint32_t size = 1;
+        for (uint32_t k = 0; k < Width; ++k)
+            size *= Base;
+        return size;
+    }();
+    static constexpr auto Table = [] {
+        std::array<std::array<MarkCode, 8>, Size> table{};
+        for (uint32_t n = 0; n < Size; ++n)
+            for (uint32_t k = 0, v = n; k < Width; ++k, v /= Base)
+                table[n][k] = MarkCode(v % Base);
+        return table;
+    }();
+
+    // Writes 8 codes per chunk, the last of them past the positions; the buffer has room for that.
+    template <typename Buffer>
+    static void Decode(uint32_t number, Buffer& digits, uint8_t positions)
+    {
+        static_assert(std::tuple_size_v<Buffer> >= 13 + 8);
+        for (uint32_t k = 0; k < positions; k += Width) {
+            std::memcpy(digits.data() + k, Table[number % Size].data(), 8);
+            number /= Size;
+        }
     }
-}
+};
 
 }
 
@@ -106,15 +128,17 @@ int32_t clsTotoFileQlm::QlmFileLoad(const QString& strFileName)
 
 int32_t clsTotoFileQlm::LoadEntries(const QString& strFileName, int32_t singleCount)
 {
-    // The numbers are converted as the lines are read, but a line that is no number is reported only
-    // when the decoding reaches it, after the count checks, so the boxes come in the order of the steps.
-    std::vector<uint32_t> numbers;
-    std::optional<RuntimeError> firstBadLine;
-    size_t firstBadIndex = 0;
+    // Entries are decoded as their lines are read, until the first line that is no entry. That line is
+    // reported only after the count checks, so the boxes come in the same order as when every line is
+    // stored first and decoded afterwards.
+    std::optional<RuntimeError> badNumber;
+    bool badLine = false;
+    int32_t lines = 0;
     {
         LineFile file(strFileName);
         bool inBlock = false;
         std::string_view line;
+        DigitBuffer digits{};
         while (file.ReadLine(line)) {
             if (!inBlock) {
                 inBlock = line == "<SingleData>";
@@ -124,40 +148,39 @@ int32_t clsTotoFileQlm::LoadEntries(const QString& strFileName, int32_t singleCo
                 inBlock = false;
                 continue;
             }
-            // The table grows with the lines read; the count check bounds it, not a reservation up front.
-            if (numbers.size() == size_t(singleCount)) {
+            // The table grows with the lines read, bounded by the count check; nothing is reserved for
+            // the count the header claims.
+            if (lines == singleCount) {
+                m_SingleTable.Clear();
                 Warn(QStringLiteral("シングルデータ数に矛盾があります"));
                 return 0;
             }
-            uint32_t number = 0;
-            if (!firstBadLine) {
-                try {
-                    number = NumberText::ToHexULong(line);
-                } catch (const RuntimeError& error) {
-                    firstBadLine = error;
-                    firstBadIndex = numbers.size();
-                }
+            ++lines;
+            if (badLine)
+                continue;
+            try {
+                badLine = !NoToArray(NumberText::ToHexULong(line), digits);
+            } catch (const RuntimeError& error) {
+                badNumber = error;
+                badLine = true;
             }
-            numbers.push_back(number);
+            if (!badLine)
+                m_SingleTable.Append(digits.data());
         }
     }
-    if (numbers.empty())
+    if (lines == 0)
         return 0;
-    if (numbers.size() != size_t(singleCount)) {
+    if (lines != singleCount) {
+        m_SingleTable.Clear();
         Warn(QStringLiteral("シングルデータ総数に矛盾があります"));
         return 0;
     }
-    m_SingleTable.Reserve(numbers.size());
-    std::vector<MarkCode> digits(m_PositionCount);
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        if (firstBadLine && i == firstBadIndex)
-            throw *firstBadLine;
-        if (!NoToArray(numbers[i], digits.data())) {
-            m_SingleTable.Clear();
-            Warn(QStringLiteral("シングルデータに異常があります"));
-            return 0;
-        }
-        m_SingleTable.Append(digits.data());
+    if (badNumber)
+        throw *badNumber;
+    if (badLine) {
+        m_SingleTable.Clear();
+        Warn(QStringLiteral("シングルデータに異常があります"));
+        return 0;
     }
     return m_SingleTable.Count();
 }
@@ -208,14 +231,14 @@ void clsTotoFileQlm::SplitKeyValue(const QString& line, QString& key, QString& v
     value = trimSpaces(QStringView(line).sliced(at + 1));
 }
 
-bool clsTotoFileQlm::NoToArray(uint32_t no, MarkCode* digits) const
+bool clsTotoFileQlm::NoToArray(uint32_t no, DigitBuffer& digits) const
 {
     if (no >= m_EntryLimit)
         return false;
     if (m_MarkCount == 3)
-        Digits<3>(no, digits, m_PositionCount);
+        DigitChunks<3, 6>::Decode(no, digits, m_PositionCount);
     else
-        Digits<4>(no, digits, m_PositionCount);
+        DigitChunks<4, 4>::Decode(no, digits, m_PositionCount);
     return true;
 }
 

@@ -3,12 +3,14 @@
 #include "Lottery.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 // Reads a QLM prediction file: key and value header lines (round, kind, group, entry count), then
 // blocks of hexadecimal entry numbers, each decoded into the marks of the kind's positions.
 class clsTotoFileQlm {
 public:
+
     // The number of entries loaded; 0 when the load failed or found none. Warnings and errors are
     // shown here, and the hourglass shows while it runs.
     int32_t QlmFileLoad(const QString& strFileName);
@@ -22,6 +24,9 @@ public:
     void GetCheckDataPage(Lottery::CheckData& blnCheck, int32_t lngPage, int32_t lngCount) const;
 
 private:
+    // The marks of one entry, with room for a decoder that writes a few codes past the last position.
+    using DigitBuffer = std::array<Lottery::MarkCode, 24>;
+
     struct Header {
         QString DataType;
         int32_t Kaisaikai = 0;
@@ -34,7 +39,7 @@ private:
     // Splits a line that holds the separator at its first one and trims the spaces around both halves.
     static void SplitKeyValue(const QString& line, QString& key, QString& value, QChar separator);
     // The marks of one entry number, lowest digit at position 1; false when the number is no entry.
-    [[nodiscard]] bool NoToArray(uint32_t no, Lottery::MarkCode* digits) const;
+    [[nodiscard]] bool NoToArray(uint32_t no, DigitBuffer& digits) const;
     // The entry blocks and their decoding, once the header named a kind and a count above 0.
     [[nodiscard]] int32_t LoadEntries(const QString& strFileName, int32_t singleCount);
 

@@ -4,6 +4,7 @@
 #include "LotteryCodes.h"
 #include "RuntimeError.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -16,32 +17,40 @@ public:
     // Empties the table and sets the positions of the entries it will take.
     void Reset(uint8_t positions)
     {
-        m_marks.clear();
+        Clear();
         m_positions = positions;
     }
 
-    void Clear() { m_marks.clear(); }
+    // Keeps the memory, so the next load of a similar file does not grow it again.
+    void Clear() { m_count = 0; }
 
-    void Reserve(size_t entries) { m_marks.reserve(entries * m_positions); }
+    void Reserve(size_t entries)
+    {
+        if (entries * m_positions > m_marks.size())
+            m_marks.resize(entries * m_positions);
+    }
 
     [[nodiscard]] uint8_t Positions() const { return m_positions; }
 
-    [[nodiscard]] int32_t Count() const
-    {
-        return m_positions == 0 ? 0 : static_cast<int32_t>(m_marks.size() / m_positions);
-    }
+    [[nodiscard]] int32_t Count() const { return m_count; }
 
     // Appends one entry of Positions() marks; the count is a 32-bit number, so it overflows beyond that.
     void Append(const MarkCode* marks)
     {
-        if (Count() == std::numeric_limits<int32_t>::max())
+        if (m_count == std::numeric_limits<int32_t>::max())
             throw RuntimeError(RuntimeError::Overflow);
-        m_marks.insert(m_marks.end(), marks, marks + m_positions);
+        // The vector is storage only: the count says how much of it is in use, so appending neither
+        // zero-fills nor checks the capacity twice.
+        const size_t end = size_t(m_count) * m_positions;
+        if (end + m_positions > m_marks.size())
+            m_marks.resize(std::max<size_t>(end + m_positions, m_marks.size() * 2));
+        std::copy_n(marks, m_positions, m_marks.data() + end);
+        ++m_count;
     }
 
     [[nodiscard]] MarkCode Mark(int64_t entry, int32_t position) const
     {
-        if (entry < 0 || entry >= Count() || position < 0 || position >= m_positions)
+        if (entry < 0 || entry >= m_count || position < 0 || position >= m_positions)
             throw RuntimeError(RuntimeError::SubscriptOutOfRange);
         return m_marks[static_cast<size_t>(entry) * m_positions + position];
     }
@@ -63,6 +72,7 @@ public:
 
 private:
     std::vector<MarkCode> m_marks;
+    int32_t m_count = 0;
     uint8_t m_positions = 0;
 };
 
