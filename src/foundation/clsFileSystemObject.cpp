@@ -82,8 +82,7 @@ QString clsFileSystemObject::GetParentFolderName(const QString& Path) const
 bool clsFileSystemObject::RunShell(ShellFileOperation::Operation operation, const QString& Source, const QString& Destination, bool AllYes)
 {
     const int32_t flags = AllYes ? ShellFileOperation::NoConfirmation : 0;
-    const QString target = Destination.isNull() ? QString() : GetFullPath(Destination);
-    return ShellFileOperation(operation, flags).Run(GetFullPath(Source), target);
+    return ShellFileOperation(operation, flags).Run(GetFullPath(Source), GetFullPath(Destination));
 }
 
 bool clsFileSystemObject::ShellCopy(const QString& Source, const QString& Destination, bool AllYes)

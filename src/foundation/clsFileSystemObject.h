@@ -44,7 +44,7 @@ public:
 
 private:
     bool CreateFolderPath(const QString& path);
-    // Completes both paths (a null destination stays null) and runs the operation.
+    // Completes both paths and runs the operation; a delete has no destination.
     bool RunShell(ShellFileOperation::Operation operation, const QString& Source, const QString& Destination, bool AllYes);
     // Whether the listing finds an entry; a failing listing is reported under the member's name.
     [[nodiscard]] bool ListingFinds(const QString& pathName, int32_t attributes, const QString& member) const;

@@ -1,6 +1,7 @@
 #include "clsIniFile.h"
 
 #include "ErrorReporter.h"
+#include "Trim.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -8,18 +9,6 @@
 namespace {
 
 const QString ClassText = QStringLiteral("clsIniFile");
-
-// Only the space counts as a blank: a tab at the start of a key stays part of it.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 bool SameText(const QString& a, const QString& b)
 {
@@ -43,7 +32,7 @@ bool clsIniFile::LoadItems()
         return false;
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     for (const QString& raw : lines) {
-        const QString line = TrimBlanks(raw);
+        const QString line = Runtime::Trim(raw);
         if (line.isEmpty() || line.startsWith(QStringLiteral("//")) || line.startsWith(QLatin1Char(';')))
             continue;
         QString key;
@@ -58,11 +47,11 @@ bool clsIniFile::SplitKeyValue(const QString& line, QString& key, QString& value
 {
     const qsizetype at = line.indexOf(separator);
     if (at < 0) {
-        key = TrimBlanks(line);
+        key = Runtime::Trim(line);
         value.clear();
     } else {
-        key = TrimBlanks(line.left(at));
-        value = TrimBlanks(line.mid(at + separator.size()));
+        key = Runtime::Trim(line.left(at));
+        value = Runtime::Trim(line.mid(at + separator.size()));
     }
     return !key.isEmpty() && !value.isEmpty();
 }

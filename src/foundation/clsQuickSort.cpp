@@ -90,26 +90,24 @@ void PivotToFrontSort(BoundedArray<T>& array, IndexArray* index, int32_t lo, int
     }
 }
 
-template <typename T>
-void SortMiddleValue(BoundedArray<T>& array, IndexArray* index, bool ascending)
-{
-    const int32_t lo = array.LBound();
-    const int32_t hi = array.UBound();
-    if (ascending)
-        MiddleValueSort(array, index, lo, hi, std::less<T>());
-    else
-        MiddleValueSort(array, index, lo, hi, std::greater<T>());
-}
+enum class Partition { MiddleValue, PivotToFront };
 
-template <typename T>
-void SortPivotToFront(BoundedArray<T>& array, IndexArray* index, bool ascending)
+// The whole array, from its lower to its upper bound; an array without elements raises here.
+template <Partition partition, typename T>
+void SortWhole(BoundedArray<T>& array, IndexArray* index, bool ascending)
 {
     const int32_t lo = array.LBound();
     const int32_t hi = array.UBound();
+    const auto run = [&](auto before) {
+        if constexpr (partition == Partition::MiddleValue)
+            MiddleValueSort(array, index, lo, hi, before);
+        else
+            PivotToFrontSort(array, index, lo, hi, before);
+    };
     if (ascending)
-        PivotToFrontSort(array, index, lo, hi, std::less<T>());
+        run(std::less<T>());
     else
-        PivotToFrontSort(array, index, lo, hi, std::greater<T>());
+        run(std::greater<T>());
 }
 
 template <typename T>
@@ -135,34 +133,34 @@ void Trapped(const QString& member, Work work)
 
 void clsQuickSort::LongSort(BoundedArray<int32_t>& myArray, bool Sorted)
 {
-    Trapped(QStringLiteral("LongSort"), [&] { SortMiddleValue(myArray, nullptr, Sorted); });
+    Trapped(QStringLiteral("LongSort"), [&] { SortWhole<Partition::MiddleValue>(myArray, nullptr, Sorted); });
 }
 
 void clsQuickSort::DoubleSort(BoundedArray<double>& dblArray)
 {
-    Trapped(QStringLiteral("DoubleSort"), [&] { SortPivotToFront(dblArray, nullptr, true); });
+    Trapped(QStringLiteral("DoubleSort"), [&] { SortWhole<Partition::PivotToFront>(dblArray, nullptr, true); });
 }
 
 void clsQuickSort::CurrencySort(BoundedArray<Currency>& curArray)
 {
-    Trapped(QStringLiteral("CurrencySort"), [&] { SortPivotToFront(curArray, nullptr, true); });
+    Trapped(QStringLiteral("CurrencySort"), [&] { SortWhole<Partition::PivotToFront>(curArray, nullptr, true); });
 }
 
 void clsQuickSort::StringSort(BoundedArray<QString>& myArray, bool Sorted)
 {
-    Trapped(QStringLiteral("StringSort"), [&] { SortMiddleValue(myArray, nullptr, Sorted); });
+    Trapped(QStringLiteral("StringSort"), [&] { SortWhole<Partition::MiddleValue>(myArray, nullptr, Sorted); });
 }
 
 void clsQuickSort::LongIndexSort(BoundedArray<int32_t>& myArray, BoundedArray<int32_t>& Index, bool Sorted)
 {
-    Trapped(QStringLiteral("LongIndexSort"), [&] { SortMiddleValue(myArray, &Index, Sorted); });
+    Trapped(QStringLiteral("LongIndexSort"), [&] { SortWhole<Partition::MiddleValue>(myArray, &Index, Sorted); });
 }
 
 void clsQuickSort::CurrencyIndexSort(BoundedArray<Currency>& curArray, BoundedArray<int32_t>& Index, bool Sorted)
 {
     Trapped(QStringLiteral("CurrencyIndexSort"), [&] {
         NumberPositions(curArray, Index);
-        SortPivotToFront(curArray, &Index, Sorted);
+        SortWhole<Partition::PivotToFront>(curArray, &Index, Sorted);
     });
 }
 
@@ -170,6 +168,6 @@ void clsQuickSort::StringIndexSort(BoundedArray<QString>& myArray, BoundedArray<
 {
     Trapped(QStringLiteral("StringIndexSort"), [&] {
         NumberPositions(myArray, Index);
-        SortMiddleValue(myArray, &Index, Sorted);
+        SortWhole<Partition::MiddleValue>(myArray, &Index, Sorted);
     });
 }

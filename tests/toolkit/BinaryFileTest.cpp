@@ -1,23 +1,12 @@
 #include "BinaryFile.h"
 #include "FileSizeLimit.h"
+#include "RaisedError.h"
 #include "RuntimeError.h"
 #include "TempAppFolder.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-namespace {
-int32_t ErrorOf(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const RuntimeError& error) {
-        return error.Number();
-    }
-    return 0;
-}
-}
 
 TEST(BinaryFile, ReplaceLeavesExactlyTheNewBytes)
 {
@@ -39,7 +28,7 @@ TEST(BinaryFile, FailedWriteKeepsTheOldFile)
     for (const qsizetype size : {4096, 1 << 20}) {
         {
             FileSizeLimit limit(16);
-            EXPECT_EQ(ErrorOf([&] { BinaryFile::Replace(QStringLiteral("f.bin"), QByteArray(size, 'n')); }), RuntimeError::DeviceIO) << size;
+            EXPECT_EQ(NumberRaisedBy([&] { BinaryFile::Replace(QStringLiteral("f.bin"), QByteArray(size, 'n')); }), RuntimeError::DeviceIO) << size;
         }
         EXPECT_EQ(folder.Read(QStringLiteral("f.bin")), QByteArray("old content"));
         EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f.bin")});
@@ -50,10 +39,10 @@ TEST(BinaryFile, ErrorNumbers)
 {
     TempAppFolder folder;
     QDir().mkpath(folder.File(QStringLiteral("dir")));
-    EXPECT_EQ(ErrorOf([] { (void)BinaryFile::ReadAll(QStringLiteral("missing.bin")); }), RuntimeError::FileNotFound);
-    EXPECT_EQ(ErrorOf([] { (void)BinaryFile::ReadAll(QStringLiteral("dir")); }), RuntimeError::PathFileAccess);
+    EXPECT_EQ(NumberRaisedBy([] { (void)BinaryFile::ReadAll(QStringLiteral("missing.bin")); }), RuntimeError::FileNotFound);
+    EXPECT_EQ(NumberRaisedBy([] { (void)BinaryFile::ReadAll(QStringLiteral("dir")); }), RuntimeError::PathFileAccess);
     ASSERT_EQ(mkfifo(QFile::encodeName(folder.File(QStringLiteral("pipe"))).constData(), 0600), 0);
-    EXPECT_EQ(ErrorOf([] { (void)BinaryFile::ReadAll(QStringLiteral("pipe")); }), RuntimeError::PathFileAccess) << "never blocks on a pipe";
-    EXPECT_EQ(ErrorOf([] { BinaryFile::Replace(QStringLiteral("dir"), "x"); }), RuntimeError::PathFileAccess);
-    EXPECT_EQ(ErrorOf([] { BinaryFile::Replace(QStringLiteral("no/such/f.bin"), "x"); }), RuntimeError::PathNotFound);
+    EXPECT_EQ(NumberRaisedBy([] { (void)BinaryFile::ReadAll(QStringLiteral("pipe")); }), RuntimeError::PathFileAccess) << "never blocks on a pipe";
+    EXPECT_EQ(NumberRaisedBy([] { BinaryFile::Replace(QStringLiteral("dir"), "x"); }), RuntimeError::PathFileAccess);
+    EXPECT_EQ(NumberRaisedBy([] { BinaryFile::Replace(QStringLiteral("no/such/f.bin"), "x"); }), RuntimeError::PathNotFound);
 }

@@ -1,4 +1,5 @@
 #include "Dir.h"
+#include "RaisedError.h"
 #include "RuntimeError.h"
 #include "TempAppFolder.h"
 
@@ -78,10 +79,6 @@ TEST_F(DirTest, RootFolderIsListed)
 
 TEST_F(DirTest, NameWithNulIsABadFileName)
 {
-    try {
-        Dir listing(QStringLiteral("data/a.txt") + QChar(u'\0') + QStringLiteral("x"));
-        FAIL() << "no error";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.Number(), RuntimeError::BadFileName);
-    }
+    const QString name = QStringLiteral("data/a.txt") + QChar(u'\0') + QStringLiteral("x");
+    EXPECT_EQ(NumberRaisedBy([&] { Dir listing(name); }), RuntimeError::BadFileName);
 }

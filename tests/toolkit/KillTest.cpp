@@ -1,4 +1,5 @@
 #include "Kill.h"
+#include "RaisedError.h"
 #include "RuntimeError.h"
 #include "TempAppFolder.h"
 
@@ -22,10 +23,5 @@ TEST(Kill, DeletesEveryMatchingPlainFileOnly)
 TEST(Kill, NothingMatchingIsFileNotFound)
 {
     TempAppFolder folder;
-    try {
-        Runtime::Kill(QStringLiteral("missing.txt"));
-        FAIL() << "no error";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.Number(), RuntimeError::FileNotFound);
-    }
+    EXPECT_EQ(NumberRaisedBy([] { Runtime::Kill(QStringLiteral("missing.txt")); }), RuntimeError::FileNotFound);
 }

@@ -1,4 +1,5 @@
 #include "ListBox.h"
+#include "RaisedError.h"
 #include "RuntimeError.h"
 
 #include <QListWidget>
@@ -44,13 +45,7 @@ TEST(ListBox, IndexOutsideTheListIsAnInvalidValue)
 {
     QListWidget list;
     list.addItem(QStringLiteral("a"));
-    for (const int index : {-2, 1}) {
-        try {
-            ListBox::SetListIndex(list, index);
-            FAIL() << index;
-        } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.Number(), RuntimeError::InvalidPropertyValue);
-        }
-    }
+    for (const int index : {-2, 1})
+        EXPECT_EQ(NumberRaisedBy([&] { ListBox::SetListIndex(list, index); }), RuntimeError::InvalidPropertyValue) << index;
     EXPECT_EQ(list.currentRow(), -1);
 }
