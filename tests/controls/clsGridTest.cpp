@@ -42,6 +42,10 @@ protected:
         return cell;
     }
 
+    // A box nobody expects would otherwise wait for a click that never comes.
+    void TearDown() override { EXPECT_EQ(unexpectedBoxes.Count(), 0u); }
+
+    MsgBoxResponder unexpectedBoxes;
     TestForm form;
     clsGrid grid;
 };
