@@ -29,6 +29,22 @@ int16_t CharCodeOf(const QString& typed)
     return static_cast<int16_t>(typed.at(0).unicode());
 }
 
+// Whether a key types a character, which the key press handling then judges. Qt gives Delete and Tab
+// control characters as text too, but they edit and move the focus without typing, so they pass.
+bool TypesCharacter(const QKeyEvent& key)
+{
+    if (key.text().isEmpty())
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // The whole number a text reads as in the user's locale, halves rounded to the even neighbour;
 // nothing when the text is no number or beyond what a double holds.
 std::optional<double> WholeNumberOf(const QString& text)
@@ -125,7 +141,7 @@ bool clsNumberEdit::eventFilter(QObject* watched, QEvent* event)
     }
 
     // Keys that type nothing (Delete, the caret keys) reach the text box untouched.
-    if (key->text().isEmpty())
+    if (!TypesCharacter(*key))
         return false;
     int16_t keyAscii = CharCodeOf(key->text());
     m_TextBox_KeyPress(keyAscii);

@@ -72,6 +72,8 @@ TEST_F(NumberEditTest, TypingAndKeys)
     const Key down{Qt::Key_Down, {}};
     const Key pageUp{Qt::Key_PageUp, {}};
     const Key pageDown{Qt::Key_PageDown, {}};
+    const Key home{Qt::Key_Home, {}};
+    const Key del{Qt::Key_Delete, QStringLiteral("\x7f")};
     const std::vector<TypingCase> cases = {
         {"digit after the zero loses the zero", 9999, 0, "0", {Typed('5')}, "5"},
         {"digits build a number", 9999, 0, "", {Typed('4'), Typed('2')}, "42"},
@@ -80,6 +82,8 @@ TEST_F(NumberEditTest, TypingAndKeys)
         {"above the range gives the top", 300, 1, "30", {Typed('1')}, "300"},
         {"backspace removes digits", 9999, 0, "250", {backspace, backspace}, "2"},
         {"backspace to empty leaves it empty", 300, 1, "25", {backspace, backspace}, ""},
+        {"delete removes the digit after the caret", 9999, 0, "250", {home, del}, "50"},
+        {"digits go in at the caret", 9999, 0, "25", {home, Typed('1')}, "125"},
         {"letters are dropped", 9999, 0, "12", {Typed('a'), Typed('Z')}, "12"},
         {"the minus key is dropped", 9999, 0, "12", {{Qt::Key_Minus, QStringLiteral("-")}}, "12"},
         {"the decimal point is dropped", 9999, 0, "12", {{Qt::Key_Period, QStringLiteral(".")}, Typed('5')}, "125"},
@@ -205,6 +209,17 @@ TEST_F(NumberEditTest, InitializeTakesTheTextBoxOver)
     EXPECT_FALSE(other.hasFrame());
     second.SetBorder(true);
     EXPECT_TRUE(other.hasFrame());
+}
+
+TEST_F(NumberEditTest, TabMovesTheFocusOn)
+{
+    auto* next = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
 }
 
 TEST_F(NumberEditTest, EnterStillReachesTheDialogsDefaultButton)
