@@ -51,12 +51,12 @@ public:
     // Opens a new browser window placed right of the main window (blnNewIe), or binds an open one
     // showing the site; then waits for the user's manual login where the site has one. lngLeft
     // is the main window's width in pixels at 96 dpi.
-    bool Login(int32_t lngLeft, bool blnNewIe);
+    virtual bool Login(int32_t lngLeft, bool blnNewIe);
     // Walks to the single-entry page of the round, lottery kind and minitoto group.
     virtual bool KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi) = 0;
     // Ticks the sheet's marks on the single-entry page shown; lngPage is the sheet's number for the
     // log. After it the page's boxes are exactly the sheet's marks.
-    bool SendData(const Lottery::CheckData& blnCheck, int32_t lngPage);
+    virtual bool SendData(const Lottery::CheckData& blnCheck, int32_t lngPage);
 
     // The product code of a lottery at the official store and Japan Net Bank:
     // toto 1, totoGOAL3 2, totoGOAL2 5, minitoto A 6, minitoto B 7; anything else 0.

@@ -43,13 +43,13 @@ public:
     // Clicks the page's "Club toto ログイン" link.
     bool LoginClick() override;
     // Opens the reservation and saved-prediction inquiry from the member menu.
-    bool YoyakuMenu();
+    virtual bool YoyakuMenu();
     // Round 0 stops on the purchase page without choosing anything.
     bool KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi) override;
     using SiteDriver::AddMessage;
     // Presses the cart (0) or reservation (1) link, confirms the page's message box and waits for
     // the result page; True only when the cart (cart) or reservation-complete page (reservation) came.
-    bool ActionClick(uint8_t bytOfficialType);
+    virtual bool ActionClick(uint8_t bytOfficialType);
 
     // Set the auto-run flag (ChangeAutorun) and log the matching line.
     void AutoRunStart();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FakeOfficial.h"
+#include "FileDialogResponder.h"
+#include "MsgBoxResponder.h"
+#include "TempAppFolder.h"
+#include "frmMain.h"
+
+#include <QPushButton>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The real main window on the offscreen platform, with a recording official driver, answered message boxes
+// and file dialogs, and a program folder of its own.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    [[nodiscard]] QPushButton* Step(int index) const { return window->Controls().cmdAccess[index]; }
+    void Press(int index) const { Step(index)->click(); }
+    // Step buttons 1 to 5 enabled, as one text such as "00000".
+    [[nodiscard]] QString StepsEnabled() const;
+    // The log's texts without their time stamps.
+    [[nodiscard]] QStringList LogTexts() const;
+    // A successful login, so the page codes and steps act.
+    void LogIn();
+    // Writes a toto CSV file of the given number of entries into the program folder.
+    [[nodiscard]] QString WriteTotoCsv(const QString& name, int entries) const;
+    // Opens the file through the open dialog.
+    void Open(const QString& path);
+
+    TempAppFolder folder;
+    MsgBoxResponder boxes;
+    FileDialogResponder dialogs;
+    FakeOfficial* driver = nullptr;
+    std::unique_ptr<frmMain> window;
+};

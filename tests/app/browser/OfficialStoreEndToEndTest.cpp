@@ -1,0 +1,128 @@
+#include "FakeSiteServer.h"
+#include "FileDialogResponder.h"
+#include "HeadlessChromium.h"
+#include "MsgBoxResponder.h"
+#include "TempAppFolder.h"
+#include "clsIE.h"
+#include "clsGridKq.h"
+#include "clsOfficial.h"
+#include "clsTotoGrid.h"
+#include "frmMain.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Entries = 13;
+
+// The fake store's addresses, as the store's settings file would give them.
+basQuilmoSettings::Addresses StoreAddresses(const FakeSiteServer& store)
+{
+    const QString origin = store.Url(QString());
+    return {store.Url(QStringLiteral("/")),
+            store.Url(QStringLiteral("/dcs/member.html")),
+            store.Url(QStringLiteral("/dcs/member.html")),
+            origin + QStringLiteral("/img_system/"),
+            origin + QStringLiteral("/img_system/common_konyu/"),
+            origin,
+            origin};
+}
+
+// A toto file of 13 entries, two sheets: entry k has mark (k + p) mod 3 at position p.
+QByteArray PredictionFile()
+{
+    QByteArray text;
+    for (int k = 0; k < Entries; ++k) {
+        for (int p = 0; p < 13; ++p)
+            text += QByteArray::number((k + p) % 3) + (p < 12 ? "," : "\r\n");
+    }
+    return text;
+}
+
+// The store's box names that a sheet's marks tick: mark codes 0, 1, 2 are the labels "1", "0", "2".
+QSet<QString> TickedBoxes(int sheet)
+{
+    static const char* const labels[] = {"1", "0", "2"};
+    QSet<QString> names;
+    for (int e = 0; e < 10; ++e) {
+        const int k = (sheet - 1) * 10 + e;
+        if (k >= Entries)
+            break;
+        for (int p = 0; p < 13; ++p)
+            names << QStringLiteral("chkbox_%1_%2_%3").arg(e).arg(p).arg(QLatin1String(labels[(k + p) % 3]));
+    }
+    return names;
+}
+
+QSet<QString> PostedBoxes(const FakeSiteServer::FormPost& post)
+{
+    QSet<QString> names;
+    for (const auto& [name, value] : post.fields) {
+        if (name.startsWith(QLatin1String("chkbox_")))
+            names << name;
+    }
+    return names;
+}
+
+TEST(OfficialStoreEndToEndTest, TwoSheetsGoIntoTheStoresCartStepByStep)
+{
+    TempAppFolder folder;
+    MsgBoxResponder boxes;
+    FileDialogResponder dialogs;
+    FakeSiteServer store(QStringLiteral(QUILMO_TEST_SITES "/official"));
+    HeadlessChromium chromium;
+    const basQuilmoSettings::Addresses addresses = StoreAddresses(store);
+    frmMain window([&] {
+        SiteDrivers drivers;
+        drivers.official = std::make_unique<clsOfficial>(addresses);
+        return drivers;
+    });
+    window.show();
+    const auto press = [&](int step) { window.Controls().cmdAccess[step]->click(); };
+
+    // The user has the store's login page open; step 0 ("IE 検索") finds it, then the user logs in by hand.
+    clsIE user;
+    user.Initialize();
+    user.Navigate(addresses.officialLoginUrl);
+    press(0);
+    ASSERT_TRUE(window.SessionActive());
+    EXPECT_EQ(window.GuideIndex(), 2);
+    ASSERT_TRUE(user.LinkClick(QStringLiteral("Club toto ログイン")));
+
+    folder.Write(QStringLiteral("UserData/MSC-1234.csv"), PredictionFile());
+    dialogs.Answer(folder.File(QStringLiteral("UserData/MSC-1234.csv")));
+    press(2);
+    ASSERT_EQ(window.GuideIndex(), 3);
+
+    for (int sheet = 1; sheet <= 2; ++sheet) {
+        press(3);
+        ASSERT_EQ(window.GuideIndex(), 4) << "sheet " << sheet << ": the single-entry sheet is shown";
+        press(4);
+        ASSERT_EQ(window.GuideIndex(), 5) << "sheet " << sheet << ": the marks are ticked";
+        press(5);
+        ASSERT_TRUE(store.WaitForPosts(size_t(sheet)));
+    }
+    EXPECT_EQ(window.GuideIndex(), -1) << "the last sheet in the cart ends the guide";
+
+    const std::vector<FakeSiteServer::FormPost> posts = store.Posts();
+    ASSERT_EQ(posts.size(), 2u);
+    for (int sheet = 1; sheet <= 2; ++sheet) {
+        const FakeSiteServer::FormPost& post = posts[size_t(sheet - 1)];
+        EXPECT_TRUE(post.path.startsWith(QLatin1String("/dcs/process.html"))) << post.path.toStdString();
+        EXPECT_EQ(post.Field(QStringLiteral("round")), QStringLiteral("1234"));
+        EXPECT_EQ(post.Field(QStringLiteral("commodityId")), QStringLiteral("01"));
+        EXPECT_EQ(PostedBoxes(post), TickedBoxes(sheet)) << "sheet " << sheet;
+    }
+
+    const clsTotoGrid& sheets = window.TotoGrid();
+    for (int row = 1; row <= 2; ++row) {
+        EXPECT_EQ(sheets.Body().Caption(3, row), QStringLiteral("正常")) << row;
+        EXPECT_EQ(sheets.Body().Caption(4, row), QStringLiteral("完了")) << row;
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+}

@@ -1,0 +1,106 @@
+#include "MainWindowFixture.h"
+
+#include "App.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace {
+
+using frmMainLoadTest = MainWindowFixture;
+
+TEST_F(frmMainLoadTest, OpensOnTheOfficialStoreWithoutASession)
+{
+    const frmMainUi& ui = window->Controls();
+    const QStringList captions{QStringLiteral("IE 検索"), QStringLiteral("予約照会"), QStringLiteral("ファイルを開く"),
+                               QStringLiteral("入力画面表示"), QStringLiteral("データ送信"), QStringLiteral("カート追加")};
+    for (int k = 0; k < frmMainUi::StepCount; ++k)
+        EXPECT_EQ(Step(k)->text(), captions[k]);
+    EXPECT_TRUE(Step(0)->isEnabled());
+    EXPECT_EQ(StepsEnabled(), QStringLiteral("00000"));
+    EXPECT_EQ(window->GuideIndex(), 0);
+    EXPECT_FALSE(window->SessionActive());
+    EXPECT_FALSE(window->LoginBusy());
+    EXPECT_FALSE(window->FileLoaded());
+    EXPECT_EQ(window->AccessSite(), frmMain::SiteOfficial);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" Quilmo "));
+    EXPECT_EQ(window->UserDataPath(), App::Path() + QStringLiteral("/UserData"));
+    EXPECT_EQ(LogTexts(), (QStringList{QStringLiteral("Quilmo (Ver 2.00)"), QStringLiteral("購入先をオフィシャルに設定")}));
+
+    EXPECT_EQ(ui.cmbType->count(), 4);
+    EXPECT_EQ(ui.cmbType->itemText(2), QStringLiteral("minitoto"));
+    EXPECT_EQ(ui.cmbType->currentIndex(), 0);
+    EXPECT_EQ(ui.cmbKumi->count(), 3);
+    EXPECT_EQ(ui.cmbKumi->itemText(1), QStringLiteral("A組"));
+    EXPECT_EQ(ui.cmbKumi->currentIndex(), 0);
+    EXPECT_EQ(ui.txtNo->text(), QStringLiteral("0"));
+
+    EXPECT_TRUE(ui.picHead[0]->isVisible());
+    for (int k = 1; k < frmMainUi::SiteCount; ++k)
+        EXPECT_FALSE(ui.picHead[k]->isVisible()) << k;
+    EXPECT_TRUE(ui.optOType[0]->isChecked());
+    EXPECT_TRUE(ui.mnuPurchaseSite[0]->isChecked());
+    EXPECT_FALSE(ui.mnuPurchaseSite[1]->isChecked());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    EXPECT_EQ(driver->TimeoutMs(), 30000);
+    EXPECT_TRUE(driver->Running());
+}
+
+TEST_F(frmMainLoadTest, OnlyTheMarkedStepShowsTheMarkerOn)
+{
+    const frmMainUi& ui = window->Controls();
+    const auto on = ui.imgMarker[1]->pixmap().toImage();
+    const auto off = ui.imgMarker[0]->pixmap().toImage();
+    for (const int index : {3, -1, 0}) {
+        window->SetGuideMark(index);
+        EXPECT_EQ(window->GuideIndex(), index);
+        for (int k = 0; k < frmMainUi::StepCount; ++k)
+            EXPECT_EQ(ui.imgMark[k]->pixmap().toImage(), k == index ? on : off) << index << " " << k;
+    }
+}
+
+TEST_F(frmMainLoadTest, TheMessageListFillsTheWindowBelowItsTop)
+{
+    const frmMainUi& ui = window->Controls();
+    window->resize(700, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.lstMessage->width(), ui.client->width());
+    EXPECT_EQ(ui.lstMessage->y() + ui.lstMessage->height(), ui.client->height());
+    window->resize(700, 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.lstMessage->height(), 1);
+}
+
+TEST_F(frmMainLoadTest, OnlyMinitotoTakesAGroup)
+{
+    const frmMainUi& ui = window->Controls();
+    ui.cmbType->setCurrentIndex(2);
+    EXPECT_EQ(ui.cmbKumi->currentIndex(), 1);
+    EXPECT_TRUE(ui.cmbKumi->isEnabled());
+    for (const int other : {3, 0, 1}) {
+        ui.cmbKumi->setCurrentIndex(2);
+        ui.cmbType->setCurrentIndex(other);
+        EXPECT_EQ(ui.cmbKumi->currentIndex(), 0) << other;
+        EXPECT_FALSE(ui.cmbKumi->isEnabled()) << other;
+    }
+}
+
+TEST_F(frmMainLoadTest, AddingALineSelectsIt)
+{
+    QListWidget* list = window->Controls().lstMessage;
+    list->setCurrentRow(0);
+    window->AddLog(QStringLiteral("テスト"));
+    EXPECT_EQ(list->currentRow(), list->count() - 1);
+    const QString line = list->item(list->count() - 1)->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d テスト$")).match(line).hasMatch()) << line.toStdString();
+}
+
+}
