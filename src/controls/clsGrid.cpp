@@ -421,12 +421,11 @@ void clsGrid::Refresh()
 void clsGrid::RedrawDirtyCells()
 {
     ResizeSurface();
-    m_LastDrawnCells = 0;
     try {
         for (int32_t col = 1; col <= m_Cols; ++col) {
             for (int32_t row = 1; row <= m_Rows; ++row) {
-                if (At(col, row).Dirty && DrawCell(col, row))
-                    ++m_LastDrawnCells;
+                if (At(col, row).Dirty)
+                    DrawCell(col, row);
             }
         }
     } catch (...) {
@@ -441,19 +440,19 @@ void clsGrid::RefreshCell(int32_t lngCol, int32_t lngRow)
     DrawCell(lngCol, lngRow);
 }
 
-bool clsGrid::DrawCell(int32_t lngCol, int32_t lngRow)
+void clsGrid::DrawCell(int32_t lngCol, int32_t lngRow)
 {
     Cell& cell = At(lngCol, lngRow);
     cell.Dirty = false;
     if (ColWidth(lngCol) < 1)
-        return false;
+        return;
+    ++m_DrawnCellCount;
     const CellRect rect = GetCellRect(lngCol, lngRow);
     DrawCellFrame(rect, cell);
     if (m_SpeedDraw)
         DrawCellDirect(lngCol, lngRow, rect, cell);
     else
         DrawCellBuffered(lngCol, lngRow, rect, cell);
-    return true;
 }
 
 void clsGrid::DrawCellFrame(const CellRect& rect, const Cell& cell)

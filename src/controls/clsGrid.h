@@ -96,8 +96,8 @@ public:
 
     [[nodiscard]] CellRect GetCellRect(int32_t lngCol, int32_t lngRow) const;
 
-    // How many cells the last Refresh drew, for measuring.
-    [[nodiscard]] int32_t LastDrawnCells() const { return m_LastDrawnCells; }
+    // How many cells the grid has drawn so far, for measuring.
+    [[nodiscard]] int64_t DrawnCellCount() const { return m_DrawnCellCount; }
 
 signals:
     void MouseEnter();
@@ -136,8 +136,7 @@ private:
     void CalcCellPositions();
     void ResizeSurface();
     void RedrawDirtyCells();
-    // False for a hidden column, which is not drawn.
-    bool DrawCell(int32_t lngCol, int32_t lngRow);
+    void DrawCell(int32_t lngCol, int32_t lngRow);
     void DrawCellFrame(const CellRect& rect, const Cell& cell);
     void DrawCellBuffered(int32_t lngCol, int32_t lngRow, const CellRect& rect, const Cell& cell);
     void DrawCellDirect(int32_t lngCol, int32_t lngRow, const CellRect& rect, const Cell& cell);
@@ -180,5 +179,5 @@ private:
     clsMouseEvent* cMouseEvent;
     bool m_SpeedDraw = false;
     bool m_AutoFocus = false;
-    int32_t m_LastDrawnCells = 0;
+    int64_t m_DrawnCellCount = 0;
 };

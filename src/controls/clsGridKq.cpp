@@ -111,7 +111,7 @@ void clsGridKq::ForeColorAll(ColorValue value) { cGrid->ForeColorAll(value); }
 void clsGridKq::ForeColorCol(int32_t lngCol, ColorValue value) { cGrid->ForeColorCol(lngCol, value); }
 void clsGridKq::ForeColorRow(int32_t lngRow, ColorValue value) { cGrid->ForeColorRow(lngRow, value); }
 CellRect clsGridKq::GetCellRect(int32_t lngCol, int32_t lngRow) const { return cGrid->GetCellRect(lngCol, lngRow); }
-int32_t clsGridKq::LastDrawnCells() const { return cGrid->LastDrawnCells(); }
+int64_t clsGridKq::DrawnCellCount() const { return cGrid->DrawnCellCount(); }
 
 void clsGridKq::SetLeft(float value)
 {

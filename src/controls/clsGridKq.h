@@ -103,8 +103,8 @@ public:
     void MoveLast();
 
     [[nodiscard]] CellRect GetCellRect(int32_t lngCol, int32_t lngRow) const;
-    // How many cells the visible grid's last refresh drew, for measuring.
-    [[nodiscard]] int32_t LastDrawnCells() const;
+    // How many cells the visible grid has drawn so far, for measuring.
+    [[nodiscard]] int64_t DrawnCellCount() const;
 
 signals:
     void MouseEnter();

@@ -225,10 +225,11 @@ TEST_F(clsGridKqTest, OnlyTheCellsThatChangeAreRedrawnWhenScrolling)
         kq.SetCaption(1, r, QStringLiteral("same"));
     kq.Refresh();
     kq.MoveLast();
+    const int64_t before = kq.DrawnCellCount();
     kq.Refresh();
-    EXPECT_EQ(kq.LastDrawnCells(), 0);
+    EXPECT_EQ(kq.DrawnCellCount(), before);
     vertical->SetValue(15);
-    EXPECT_EQ(kq.LastDrawnCells(), 5) << "the second column's five cells";
+    EXPECT_EQ(kq.DrawnCellCount(), before + 5) << "the second column's five cells";
 }
 
 TEST_F(clsGridKqTest, SelectNoRaisesOnlyForAChangeToARow)

@@ -29,6 +29,14 @@ protected:
             grid.SetColWidth(col, widths[col - 1]);
     }
 
+    // The cells that one Refresh draws.
+    int64_t DrawnByRefresh()
+    {
+        const int64_t before = grid.DrawnCellCount();
+        grid.Refresh();
+        return grid.DrawnCellCount() - before;
+    }
+
     [[nodiscard]] QColor Pixel(int x, int y) { return grid.PictureBox()->Image().pixelColor(x, y); }
 
     // The column and row that a mouse move at the surface point reports; the press keeps the mouse
@@ -105,15 +113,13 @@ TEST_F(clsGridTest, HitTest)
 TEST_F(clsGridTest, OnlyChangedCellsAreRedrawn)
 {
     HeaderLayout();
-    grid.Refresh();
-    EXPECT_EQ(grid.LastDrawnCells(), 4);
-    grid.Refresh();
-    EXPECT_EQ(grid.LastDrawnCells(), 0);
+    EXPECT_EQ(DrawnByRefresh(), 4);
+    EXPECT_EQ(DrawnByRefresh(), 0);
 
     struct Case {
         const char* name;
         std::function<void()> change;
-        int32_t drawn;
+        int64_t drawn;
     };
     const Case cases[] = {
         {"same caption", [&] { grid.SetCaption(2, 1, QString()); }, 0},
@@ -132,8 +138,7 @@ TEST_F(clsGridTest, OnlyChangedCellsAreRedrawn)
     };
     for (const Case& c : cases) {
         c.change();
-        grid.Refresh();
-        EXPECT_EQ(grid.LastDrawnCells(), c.drawn) << c.name;
+        EXPECT_EQ(DrawnByRefresh(), c.drawn) << c.name;
     }
 }
 
@@ -270,8 +275,7 @@ TEST_F(clsGridTest, ADrawingErrorEndsTheRefreshAndLeavesTheSurfaceHidden)
     grid.SetImageIndex(1, 1, 5);
     EXPECT_EQ(ErrorNumberOf([&] { grid.Refresh(); }), RuntimeError::SubscriptOutOfRange);
     EXPECT_TRUE(grid.PictureBox()->isHidden());
-    grid.Refresh();
-    EXPECT_EQ(grid.LastDrawnCells(), 1) << "the failed cell is no longer dirty, the one after it still is";
+    EXPECT_EQ(DrawnByRefresh(), 1) << "the failed cell is no longer dirty, the one after it still is";
     EXPECT_FALSE(grid.PictureBox()->isHidden());
 }
 
@@ -329,4 +333,23 @@ TEST_F(clsGridTest, KeyDownPassesTheKeyOnByReference)
     // The modifier keys come first, as the keyboard sends them.
     EXPECT_EQ(log, (QStringList{QStringLiteral("16 1"), QStringLiteral("40 1"), QStringLiteral("17 2"), QStringLiteral("35 2")}));
     EXPECT_EQ(containerKeys, 3) << "a key code set to 0 is discarded";
+}
+
+TEST_F(clsGridTest, RefreshCellDrawsAtTheNewPlaceWithoutResizingTheSurface)
+{
+    grid.SetGridColRow(2, 1, 30, 20);
+    grid.Refresh();
+    grid.SetColWidth(1, 10);
+    grid.SetBackColor(2, 1, Colors::RGB(0, 0, 255));
+    grid.RefreshCell(2, 1);
+    EXPECT_EQ(grid.PictureBox()->size(), QSize(63, 22));
+    EXPECT_EQ(Pixel(12, 5), QColor(Qt::blue)) << "column 2 now starts at 11";
+    EXPECT_EQ(Pixel(50, 5), QColor(Qt::white)) << "the old place is not redrawn";
+}
+
+TEST_F(clsGridTest, MousePointerIsTheGivenPicture)
+{
+    grid.SetMousePointer(SolidImage(16, Red));
+    EXPECT_EQ(grid.PictureBox()->MousePointer(), 99);
+    EXPECT_EQ(grid.PictureBox()->cursor().shape(), Qt::BitmapCursor);
 }

@@ -144,9 +144,9 @@ TEST_F(clsMouseEventTest, HoverComesOncePerStayAndLeaveEndsTheTracking)
     tracker->Initialize(surface);
     tracker->SetHoverTime(30);
     Enter();
-    QTest::qWait(120);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !log.isEmpty(); }, 5000));
     QTest::mouseMove(surface, QPoint(9, 9));
-    QTest::qWait(120);
+    QTest::qWait(150);
     EXPECT_EQ(log, (QStringList{QStringLiteral("Hover"), QStringLiteral("Move 0 0 9,9")}));
     log.clear();
     QTest::mouseMove(&form.Container(), QPoint(300, 250));
