@@ -6,8 +6,8 @@
 #include "MsgBox.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 const QString ClassText = QStringLiteral("clsFileSystemObject");

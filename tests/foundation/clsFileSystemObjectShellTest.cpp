@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,32 @@ TEST_F(ShellOperations, MoveReplacesOnYesAndMergesFolders)
     EXPECT_FALSE(Exists("from/sub"));
     EXPECT_EQ(Read("to/sub/x"), QByteArray("x"));
     EXPECT_EQ(Read("to/sub/y"), QByteArray("y"));
+}
+
+// /dev/shm is a file system of its own on most machines, so a rename cannot carry the entries there.
+TEST_F(ShellOperations, MoveToAnotherFileSystemCopiesThenRemoves)
+{
+    QTemporaryDir other(QStringLiteral("/dev/shm/quilmo-XXXXXX"));
+    struct stat here {}, there {};
+    if (!other.isValid() || stat(QFile::encodeName(folder.Path()).constData(), &here) != 0
+        || stat(QFile::encodeName(other.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system";
+    Write("tree/sub/x", "x");
+    Write("a.txt", "new");
+    QFile old(other.filePath(QStringLiteral("a.txt")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    EXPECT_TRUE(fso.ShellMove(QStringLiteral("tree"), other.path(), true));
+    EXPECT_TRUE(fso.ShellMove(QStringLiteral("a.txt"), other.filePath(QStringLiteral("a.txt")), true));
+    EXPECT_FALSE(Exists("tree"));
+    EXPECT_FALSE(Exists("a.txt"));
+    const auto read = [&](const QString& name) {
+        QFile file(other.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(read(QStringLiteral("tree/sub/x")), QByteArray("x"));
+    EXPECT_EQ(read(QStringLiteral("a.txt")), QByteArray("new"));
+    EXPECT_EQ(boxes.Count(), 0u);
 }
 
 TEST_F(ShellOperations, DeleteAsksAndIsPermanent)
