@@ -313,47 +313,35 @@ void clsGrid::CalcCellPositions()
     }
 }
 
-void clsGrid::ForeColorAll(ColorValue value)
+void clsGrid::StoreAll(ColorValue Cell::*field, ColorValue value)
 {
     for (Cell& cell : m_Cells)
-        Store(cell.ForeColor, value, cell.Dirty);
+        Store(cell.*field, value, cell.Dirty);
 }
 
-void clsGrid::ForeColorCol(int32_t lngCol, ColorValue value)
+void clsGrid::StoreCol(int32_t lngCol, ColorValue Cell::*field, ColorValue value)
 {
-    for (int32_t row = 1; row <= m_Rows; ++row)
-        SetForeColor(lngCol, row, value);
+    for (int32_t row = 1; row <= m_Rows; ++row) {
+        Cell& cell = At(lngCol, row);
+        Store(cell.*field, value, cell.Dirty);
+    }
 }
 
-void clsGrid::ForeColorRow(int32_t lngRow, ColorValue value)
+void clsGrid::StoreRow(int32_t lngRow, ColorValue Cell::*field, ColorValue value)
 {
-    for (int32_t col = 1; col <= m_Cols; ++col)
-        SetForeColor(col, lngRow, value);
+    for (int32_t col = 1; col <= m_Cols; ++col) {
+        Cell& cell = At(col, lngRow);
+        Store(cell.*field, value, cell.Dirty);
+    }
 }
 
-void clsGrid::BackColorAll(ColorValue value)
-{
-    for (Cell& cell : m_Cells)
-        Store(cell.BackColor, value, cell.Dirty);
-}
-
-void clsGrid::BackColorCol(int32_t lngCol, ColorValue value)
-{
-    for (int32_t row = 1; row <= m_Rows; ++row)
-        SetBackColor(lngCol, row, value);
-}
-
-void clsGrid::BackColorRow(int32_t lngRow, ColorValue value)
-{
-    for (int32_t col = 1; col <= m_Cols; ++col)
-        SetBackColor(col, lngRow, value);
-}
-
-void clsGrid::PercentColorAll(ColorValue value)
-{
-    for (Cell& cell : m_Cells)
-        Store(cell.PercentColor, value, cell.Dirty);
-}
+void clsGrid::ForeColorAll(ColorValue value) { StoreAll(&Cell::ForeColor, value); }
+void clsGrid::ForeColorCol(int32_t lngCol, ColorValue value) { StoreCol(lngCol, &Cell::ForeColor, value); }
+void clsGrid::ForeColorRow(int32_t lngRow, ColorValue value) { StoreRow(lngRow, &Cell::ForeColor, value); }
+void clsGrid::BackColorAll(ColorValue value) { StoreAll(&Cell::BackColor, value); }
+void clsGrid::BackColorCol(int32_t lngCol, ColorValue value) { StoreCol(lngCol, &Cell::BackColor, value); }
+void clsGrid::BackColorRow(int32_t lngRow, ColorValue value) { StoreRow(lngRow, &Cell::BackColor, value); }
+void clsGrid::PercentColorAll(ColorValue value) { StoreAll(&Cell::PercentColor, value); }
 
 CellRect clsGrid::GetCellRect(int32_t lngCol, int32_t lngRow) const
 {

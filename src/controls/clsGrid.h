@@ -133,6 +133,10 @@ private:
     void CreateSurfaces();
     void InitGridArrays(int32_t lngCol, int32_t lngRow, int32_t lngDefCol, int32_t lngDefRow);
     void ResetBackColors();
+    // The colour setters' rule over many cells: only a cell whose colour changes is marked.
+    void StoreAll(ColorValue Cell::*field, ColorValue value);
+    void StoreCol(int32_t lngCol, ColorValue Cell::*field, ColorValue value);
+    void StoreRow(int32_t lngRow, ColorValue Cell::*field, ColorValue value);
     void CalcCellPositions();
     void ResizeSurface();
     void RedrawDirtyCells();

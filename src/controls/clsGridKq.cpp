@@ -451,16 +451,18 @@ void clsGridKq::cGrid_MouseWheel(int16_t& z, int16_t& Shift, int32_t& X, int32_t
 
 void clsGridKq::m_obj_HScroll_Change()
 {
-    m_ColPos = HBar().Value();
-    if (m_Initializing)
-        return;
-    Refresh();
-    emit Scroll(m_ColPos, m_RowPos);
+    BarChanged(m_ColPos, HBar());
 }
 
 void clsGridKq::m_obj_VScroll_Change()
 {
-    m_RowPos = VBar().Value();
+    BarChanged(m_RowPos, VBar());
+}
+
+// Every change of a bar's value, also one that Refresh itself made, runs a nested Refresh and raises Scroll.
+void clsGridKq::BarChanged(int32_t& position, const ScrollBar& bar)
+{
+    position = bar.Value();
     if (m_Initializing)
         return;
     Refresh();

@@ -148,6 +148,7 @@ private:
     void cGrid_KeyDown(int16_t& KeyCode, int16_t& Shift);
     void m_obj_HScroll_Change();
     void m_obj_VScroll_Change();
+    void BarChanged(int32_t& position, const ScrollBar& bar);
 
     clsGrid* cGrid;
     QPointer<ScrollBar> m_obj_HScroll;

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "FontNames.h"
 #include "GridTestSupport.h"
+#include "RaisedError.h"
 #include "PictureBox.h"
 #include "RuntimeError.h"
 #include "ScrollBar.h"
@@ -21,7 +22,7 @@ TEST(Controls, AddNamesAHiddenControlAndRefusesATakenName)
     EXPECT_EQ(box->parentWidget(), &form.Container());
     EXPECT_TRUE(box->isHidden());
     EXPECT_EQ(box->pos(), QPoint(0, 0));
-    EXPECT_EQ(ErrorNumberOf([&] { Controls::Add<PictureBox>(&form.Window(), QStringLiteral("usercontrol12"), &form.Container()); }), 727);
+    EXPECT_EQ(NumberRaisedBy([&] { Controls::Add<PictureBox>(&form.Window(), QStringLiteral("usercontrol12"), &form.Container()); }), 727);
 }
 
 TEST(Controls, UniqueNamesAreUserControlAndANumberUpTo999999)
@@ -73,10 +74,10 @@ TEST(ScrollBar, ValuesAreSixteenBit)
 {
     TestForm form;
     ScrollBar bar(Qt::Vertical, &form.Container());
-    EXPECT_EQ(ErrorNumberOf([&] { bar.SetMax(32768); }), RuntimeError::Overflow);
-    EXPECT_EQ(ErrorNumberOf([&] { bar.SetValue(40000); }), RuntimeError::Overflow);
+    EXPECT_EQ(NumberRaisedBy([&] { bar.SetMax(32768); }), RuntimeError::Overflow);
+    EXPECT_EQ(NumberRaisedBy([&] { bar.SetValue(40000); }), RuntimeError::Overflow);
     bar.SetMax(10);
-    EXPECT_EQ(ErrorNumberOf([&] { bar.SetValue(11); }), RuntimeError::InvalidPropertyValue);
+    EXPECT_EQ(NumberRaisedBy([&] { bar.SetValue(11); }), RuntimeError::InvalidPropertyValue);
     EXPECT_EQ(bar.Max(), 10);
 }
 

@@ -1,15 +1,5 @@
 #include "GridTestSupport.h"
 
-int32_t ErrorNumberOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const RuntimeError& error) {
-        return error.Number();
-    }
-    return 0;
-}
-
 QImage SolidImage(int size, QColor color)
 {
     QImage image(size, size, QImage::Format_RGB32);

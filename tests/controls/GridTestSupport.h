@@ -1,14 +1,8 @@
 #pragma once
 
-#include "RuntimeError.h"
-
 #include <QColor>
 #include <QImage>
-#include <QWidget>
-#include <functional>
-
-// The number of the run-time error an action raises, 0 when it raises none.
-int32_t ErrorNumberOf(const std::function<void()>& action);
+#include <QRect>
 
 // A square picture of one colour, as an image control holds it.
 QImage SolidImage(int size, QColor color);

@@ -1,5 +1,7 @@
 #include "Colors.h"
 #include "GridTestSupport.h"
+#include "RaisedError.h"
+#include "RuntimeError.h"
 #include "MsgBoxResponder.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
@@ -278,7 +280,7 @@ TEST_F(clsGridKqTest, DataShapeMembersKeepTheData)
     for (const int32_t col : {0, 3}) {
         kq.DelColData(col);
         EXPECT_EQ(kq.Caption(2, 1), QString()) << col;
-        EXPECT_EQ(ErrorNumberOf([&] { (void)kq.Caption(3, 1); }), RuntimeError::SubscriptOutOfRange) << col;
+        EXPECT_EQ(NumberRaisedBy([&] { (void)kq.Caption(3, 1); }), RuntimeError::SubscriptOutOfRange) << col;
     }
     kq.SetDataColRow(1, 1);
     kq.SetCaption(1, 1, QStringLiteral("last"));
@@ -324,8 +326,8 @@ TEST_F(clsGridKqTest, WithoutAutoScrollTheBarsStayAsSet)
 
 TEST_F(clsGridKqTest, SizesAndPositionsOutOfRange)
 {
-    EXPECT_EQ(ErrorNumberOf([&] { kq.SetDataColRow(1, 40000); }), RuntimeError::Overflow);
-    EXPECT_EQ(ErrorNumberOf([&] { kq.SetDataColRow(2, 0); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(NumberRaisedBy([&] { kq.SetDataColRow(1, 40000); }), RuntimeError::Overflow);
+    EXPECT_EQ(NumberRaisedBy([&] { kq.SetDataColRow(2, 0); }), RuntimeError::SubscriptOutOfRange);
     Fill(2, 20);
     kq.SetRowPos(50);
     EXPECT_EQ(kq.RowPos(), 16);

@@ -1,5 +1,7 @@
 #include "Colors.h"
 #include "GridTestSupport.h"
+#include "RaisedError.h"
+#include "RuntimeError.h"
 #include "MsgBoxResponder.h"
 #include "PictureBox.h"
 #include "TestForm.h"
@@ -161,11 +163,11 @@ TEST_F(clsGridTest, SetGridColRowStartsAfreshAndKeepsTheImages)
 TEST_F(clsGridTest, CellsOutsideTheGridAreSubscriptErrors)
 {
     grid.SetGridColRow(2, 2, 30, 20);
-    EXPECT_EQ(ErrorNumberOf([&] { (void)grid.Caption(3, 1); }), RuntimeError::SubscriptOutOfRange);
-    EXPECT_EQ(ErrorNumberOf([&] { grid.SetBackColor(1, 0, 0); }), RuntimeError::SubscriptOutOfRange);
-    EXPECT_EQ(ErrorNumberOf([&] { grid.SetColWidth(3, 10); }), RuntimeError::SubscriptOutOfRange);
-    EXPECT_EQ(ErrorNumberOf([&] { grid.ForeColorRow(3, 0); }), RuntimeError::SubscriptOutOfRange);
-    EXPECT_EQ(ErrorNumberOf([&] { grid.SetGridColRow(0, 1, 30, 20); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)grid.Caption(3, 1); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(NumberRaisedBy([&] { grid.SetBackColor(1, 0, 0); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(NumberRaisedBy([&] { grid.SetColWidth(3, 10); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(NumberRaisedBy([&] { grid.ForeColorRow(3, 0); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(NumberRaisedBy([&] { grid.SetGridColRow(0, 1, 30, 20); }), RuntimeError::SubscriptOutOfRange);
 }
 
 TEST(clsGrid, SizeAndSurfaceMembersBeforeInitializeAreReported)
@@ -273,7 +275,7 @@ TEST_F(clsGridTest, ADrawingErrorEndsTheRefreshAndLeavesTheSurfaceHidden)
     grid.SetSpeedDraw(true);
     grid.SetGridColRow(2, 1, 30, 20);
     grid.SetImageIndex(1, 1, 5);
-    EXPECT_EQ(ErrorNumberOf([&] { grid.Refresh(); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(NumberRaisedBy([&] { grid.Refresh(); }), RuntimeError::SubscriptOutOfRange);
     EXPECT_TRUE(grid.PictureBox()->isHidden());
     EXPECT_EQ(DrawnByRefresh(), 1) << "the failed cell is no longer dirty, the one after it still is";
     EXPECT_FALSE(grid.PictureBox()->isHidden());
@@ -344,7 +346,7 @@ TEST_F(clsGridTest, RefreshCellDrawsAtTheNewPlaceWithoutResizingTheSurface)
     grid.RefreshCell(2, 1);
     EXPECT_EQ(grid.PictureBox()->size(), QSize(63, 22));
     EXPECT_EQ(Pixel(12, 5), QColor(Qt::blue)) << "column 2 now starts at 11";
-    EXPECT_EQ(Pixel(50, 5), QColor(Qt::white)) << "the old place is not redrawn";
+    EXPECT_EQ(Pixel(62, 5), Silver) << "the old right line stays until the surface is redrawn whole";
 }
 
 TEST_F(clsGridTest, MousePointerIsTheGivenPicture)
