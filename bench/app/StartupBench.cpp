@@ -4,6 +4,8 @@
 
 #include "App.h"
 #include "FileDialog.h"
+#include "clsGridKq.h"
+#include "clsTotoGrid.h"
 #include "basMain.h"
 #include "frmMain.h"
 
@@ -71,7 +73,9 @@ int RunChild(int argc, char** argv, const QString& file)
     application.installEventFilter(&watch);
     const std::unique_ptr<frmMain> window = basMain::Main();
     FileDialog::SetHandler([&](const FileDialog::Request&) { return QStringList{file}; });
-    if (!window->DataFileOpen())
+    // The figure counts only when every sheet is listed.
+    const int32_t sheets = Entries / 10;
+    if (!window->DataFileOpen() || window->TotoGrid().Body().Caption(1, sheets) != QString::number(sheets))
         return 2;
     std::printf("%lld %ld\n", static_cast<long long>(watch.shownNs), ResidentKb());
     return 0;

@@ -400,52 +400,52 @@ void frmMain::AccessOfficial(int16_t Index)
     }
     const uint32_t epoch = m_SiteEpoch;
     SetStepButtonsEnabled(false);
+    OfficialStep(Index, epoch);
+    if (StepOutdated(epoch))
+        return;
+    if (m_SessionActive)
+        SetStepButtonsEnabled(true);
+}
+
+void frmMain::OfficialStep(int16_t Index, uint32_t epoch)
+{
     switch (Index) {
     case 1:
         (void)cOfficial->YoyakuMenu();
-        if (StepOutdated(epoch))
-            return;
-        AutoRunEndCheck();
-        break;
+        if (!StepOutdated(epoch))
+            AutoRunEndCheck();
+        return;
     case 2:
         if (DataFileOpen())
             SetGuideMark(3);
         else
             AutoRunCancelCheck();
-        break;
+        return;
     case 3: {
         const int32_t round = cNumberEdit->Value();
         const int32_t kind = m_ui.cmbType->currentIndex() + 1;
         const int32_t group = m_ui.cmbKumi->currentIndex();
         const bool shown = cOfficial->KujiSelect(round, kind, group);
-        if (StepOutdated(epoch))
-            return;
-        if (!shown)
+        if (!shown && !StepOutdated(epoch))
             AutoRunCancelCheck();
-        break;
+        return;
     }
     case 4:
-        if (!OfficialSend() || StepOutdated(epoch))
-            return;
-        break;
-    case 5:
-        if (cTotoGrid->KYCheck(QStringLiteral("予約"))) {
-            m_OfficialActionPending = true;
-            const bool done = cOfficial->ActionClick(GetOfficialType());
-            m_OfficialActionPending = false;
-            if (StepOutdated(epoch))
-                return;
-            if (!done)
-                AutoRunCancelCheck();
-        }
-        break;
-    default:
-        break;
-    }
-    if (StepOutdated(epoch))
+        OfficialSend(epoch);
         return;
-    if (m_SessionActive)
-        SetStepButtonsEnabled(true);
+    case 5: {
+        if (!cTotoGrid->KYCheck(QStringLiteral("予約")))
+            return;
+        m_OfficialActionPending = true;
+        const bool done = cOfficial->ActionClick(GetOfficialType());
+        m_OfficialActionPending = false;
+        if (!done && !StepOutdated(epoch))
+            AutoRunCancelCheck();
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 void frmMain::OfficialLogin()
@@ -474,10 +474,8 @@ void frmMain::OfficialLogin()
     }
 }
 
-// Returns false when the step became outdated while the driver sent, so the caller does no closing work.
-bool frmMain::OfficialSend()
+void frmMain::OfficialSend(uint32_t epoch)
 {
-    const uint32_t epoch = m_SiteEpoch;
     Lottery::CheckData marks;
     int32_t page = 0;
     bool cancel = false;
@@ -485,17 +483,16 @@ bool frmMain::OfficialSend()
         if (!cancel)
             (void)cTotoGrid->SetSendDataMessage(false);
         AutoRunCancelCheck();
-        return true;
+        return;
     }
     const bool sent = cOfficial->SendData(marks, page);
     if (StepOutdated(epoch))
-        return false;
+        return;
     (void)cTotoGrid->SetSendDataMessage(sent);
     if (sent)
         SetGuideMark(5);
     else
         AutoRunCancelCheck();
-    return true;
 }
 
 // Driver events

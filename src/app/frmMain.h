@@ -96,8 +96,9 @@ private:
 
     void AccessExecute(int16_t Index);
     void AccessOfficial(int16_t Index);
+    void OfficialStep(int16_t Index, uint32_t epoch);
     void OfficialLogin();
-    [[nodiscard]] bool OfficialSend();
+    void OfficialSend(uint32_t epoch);
     [[nodiscard]] int32_t LoginLeft() const;
     // A step whose site was changed, or whose window began to unload, while it ran must change nothing.
     [[nodiscard]] bool StepOutdated(uint32_t siteEpoch) const;

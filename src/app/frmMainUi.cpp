@@ -29,7 +29,10 @@ constexpr int RightColumn = 154;
 constexpr int PanelLeft = 50;
 constexpr int PanelWidth = 400;
 constexpr int PanelHeight = 40;
-constexpr int LogTop = StepTop + 7 * StepPitch + 6;
+constexpr int GridTop = StepTop + 32;
+// Room for the header strip, nine rows and the grid's own margins.
+constexpr int GridHeight = 212;
+constexpr int LogTop = GridTop + GridHeight + 8;
 constexpr int WindowWidth = PanelLeft + PanelWidth + 8;
 
 QLabel* Logo(QWidget* parent, int panel)
@@ -112,9 +115,9 @@ void frmMainUi::SetupRoundAndKind()
     cmbKumi->setGeometry(RightColumn + 236, StepTop, 60, 24);
 
     picGridTop = new PictureBox(client);
-    picGridTop->setGeometry(RightColumn, StepTop + 32, 150, 20);
+    picGridTop->setGeometry(RightColumn, GridTop, 150, 20);
     picGrid = new PictureBox(client);
-    picGrid->setGeometry(RightColumn, StepTop + 52, 150, 180);
+    picGrid->setGeometry(RightColumn, GridTop + 20, 150, GridHeight - 20);
 }
 
 void frmMainUi::SetupPanels()
