@@ -39,7 +39,8 @@ const char* FindLf(const char* from, const char* to)
 
 LineFile::LineFile(const QString& strFileName)
     : m_file(CompletePath(strFileName))
-    , m_buffer(ChunkSize)
+    , m_buffer(std::make_unique_for_overwrite<char[]>(ChunkSize))
+    , m_capacity(ChunkSize)
 {
     // A folder opens for reading on Linux; it must fail as a file that cannot be read.
     if (QFileInfo(m_file.fileName()).isDir() || !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -49,7 +50,7 @@ LineFile::LineFile(const QString& strFileName)
 bool LineFile::ReadLine(std::string_view& line)
 {
     for (;;) {
-        const char* start = m_buffer.data() + m_begin;
+        const char* start = m_buffer.get() + m_begin;
         const size_t available = m_end - m_begin;
         const char* lf = FindLf(start, start + available);
         size_t length = 0;
@@ -77,7 +78,7 @@ size_t LineFile::CountLines()
     size_t count = 0;
     bool openLine = false;
     for (;;) {
-        const char* start = m_buffer.data() + m_begin;
+        const char* start = m_buffer.get() + m_begin;
         const size_t available = m_end - m_begin;
         if (available > 0) {
             for (const char* at = FindLf(start, start + available); at != start + available; at = FindLf(at + 1, start + available))
@@ -95,13 +96,17 @@ size_t LineFile::CountLines()
 void LineFile::Fill()
 {
     if (m_begin > 0) {
-        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+        std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_end - m_begin);
         m_end -= m_begin;
         m_begin = 0;
     }
-    if (m_end == m_buffer.size())
-        m_buffer.resize(m_buffer.size() * 2);
-    const qint64 read = m_file.read(m_buffer.data() + m_end, static_cast<qint64>(m_buffer.size() - m_end));
+    if (m_end == m_capacity) {
+        auto larger = std::make_unique_for_overwrite<char[]>(m_capacity * 2);
+        std::memcpy(larger.get(), m_buffer.get(), m_end);
+        m_buffer = std::move(larger);
+        m_capacity *= 2;
+    }
+    const qint64 read = m_file.read(m_buffer.get() + m_end, static_cast<qint64>(m_capacity - m_end));
     if (read < 0)
         throw RuntimeError(RuntimeError::DeviceIO);
     if (read == 0)

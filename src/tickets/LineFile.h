@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 // One pass over a prediction file, line by line, as bytes. A line ends at LF or at the end of the
 // file, and a CR just before that end belongs to it, so Windows and Unix files read alike. The file
@@ -27,7 +27,9 @@ private:
     void Fill();
 
     QFile m_file;
-    std::vector<char> m_buffer;
+    // Not zero-filled: every byte in use has been read first.
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_capacity = 0;
     size_t m_begin = 0;
     size_t m_end = 0;
     bool m_atEnd = false;

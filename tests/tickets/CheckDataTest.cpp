@@ -58,6 +58,7 @@ TEST(CheckData, IndexOutsideTheBoundsRaisesSubscriptOutOfRange)
     }
     EXPECT_THROW((void)data.UBound(4), RuntimeError);
     EXPECT_THROW(CheckData(-1, 1, 1), RuntimeError);
+    EXPECT_THROW(CheckData(10, 0, 3), RuntimeError);
 }
 
 TEST(CheckData, LastSheetOfTwentyThreeHasThreeRows)

@@ -15,13 +15,15 @@ class CheckData {
 public:
     CheckData() = default;
 
-    // All elements False; a negative count raises error 9, as a bad ReDim would.
+    // All elements False. Each dimension needs at least one element: a bound below its lower bound
+    // raises error 9, as a bad ReDim would.
     CheckData(int32_t entries, int32_t positions, int32_t marks)
     {
         Redim(entries, positions, marks);
     }
 
-    // The empty array of one sheet of the kind: (0 To 9, 0 To PositionCount - 1, 0 To MarkCount - 1).
+    // The empty array of one sheet of the kind: (0 To 9, 0 To PositionCount - 1, 0 To MarkCount - 1);
+    // error 9 for no kind.
     [[nodiscard]] static CheckData ForKind(KujiType kind)
     {
         return CheckData(SheetSize, PositionCount(kind), MarkCount(kind));
@@ -29,7 +31,7 @@ public:
 
     void Redim(int32_t entries, int32_t positions, int32_t marks)
     {
-        if (entries < 0 || positions < 0 || marks < 0)
+        if (entries < 1 || positions < 1 || marks < 1)
             throw RuntimeError(RuntimeError::SubscriptOutOfRange);
         size_t cells = 0;
         if (__builtin_mul_overflow(size_t(entries), size_t(positions), &cells) || __builtin_mul_overflow(cells, size_t(marks), &cells))
@@ -40,7 +42,7 @@ public:
         m_marks = marks;
     }
 
-    // The upper bound of dimension 1 (entry), 2 (position) or 3 (mark); -1 for an empty dimension.
+    // The upper bound of dimension 1 (entry), 2 (position) or 3 (mark); -1 before the first Redim.
     [[nodiscard]] int32_t UBound(int32_t dimension) const
     {
         switch (dimension) {
