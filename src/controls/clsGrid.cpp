@@ -85,6 +85,20 @@ void clsGrid::CreateSurfaces()
     m_Buffer = make(false);
 }
 
+::PictureBox& clsGrid::Surface() const
+{
+    if (!m_obj_PictureBox)
+        throw RuntimeError(RuntimeError::ObjectVariableNotSet);
+    return *m_obj_PictureBox;
+}
+
+::PictureBox& clsGrid::Buffer() const
+{
+    if (!m_Buffer)
+        throw RuntimeError(RuntimeError::ObjectVariableNotSet);
+    return *m_Buffer;
+}
+
 bool clsGrid::CheckInitialized(const char* procName) const
 {
     if (m_Initialized)
@@ -96,29 +110,29 @@ bool clsGrid::CheckInitialized(const char* procName) const
 void clsGrid::SetVisible(bool blnValue)
 {
     if (CheckInitialized("Visible"))
-        m_obj_PictureBox->setVisible(blnValue);
+        Surface().setVisible(blnValue);
 }
 
 float clsGrid::Left()
 {
-    return CheckInitialized("Left") ? static_cast<float>(m_obj_PictureBox->x()) : 0;
+    return CheckInitialized("Left") ? static_cast<float>(Surface().x()) : 0;
 }
 
 void clsGrid::SetLeft(float sngValue)
 {
     if (CheckInitialized("Left"))
-        m_obj_PictureBox->move(static_cast<int>(RoundEven(sngValue)), m_obj_PictureBox->y());
+        Surface().move(static_cast<int>(RoundEven(sngValue)), Surface().y());
 }
 
 float clsGrid::Top()
 {
-    return CheckInitialized("Top") ? static_cast<float>(m_obj_PictureBox->y()) : 0;
+    return CheckInitialized("Top") ? static_cast<float>(Surface().y()) : 0;
 }
 
 void clsGrid::SetTop(float sngValue)
 {
     if (CheckInitialized("Top"))
-        m_obj_PictureBox->move(m_obj_PictureBox->x(), static_cast<int>(RoundEven(sngValue)));
+        Surface().move(Surface().x(), static_cast<int>(RoundEven(sngValue)));
 }
 
 float clsGrid::Width()
@@ -126,7 +140,7 @@ float clsGrid::Width()
     if (!CheckInitialized("Width"))
         return 0;
     ResizeSurface();
-    return static_cast<float>(m_obj_PictureBox->width());
+    return static_cast<float>(Surface().width());
 }
 
 float clsGrid::Height()
@@ -134,7 +148,7 @@ float clsGrid::Height()
     if (!CheckInitialized("Height"))
         return 0;
     ResizeSurface();
-    return static_cast<float>(m_obj_PictureBox->height());
+    return static_cast<float>(Surface().height());
 }
 
 void clsGrid::SetAppearance(bool value)
@@ -147,8 +161,8 @@ void clsGrid::SetFontSize(float sngValue)
 {
     if (!CheckInitialized("FontSize"))
         return;
-    m_obj_PictureBox->SetFontSize(sngValue);
-    m_Buffer->SetFontSize(sngValue);
+    Surface().SetFontSize(sngValue);
+    Buffer().SetFontSize(sngValue);
 }
 
 int32_t clsGrid::CheckedCol(int32_t lngCol) const
@@ -263,8 +277,8 @@ void clsGrid::SetPercentColor(int32_t lngCol, int32_t lngRow, ColorValue value)
 
 void clsGrid::SetMousePointer(const QImage& objImage)
 {
-    m_obj_PictureBox->SetMousePointer(::PictureBox::CustomPointer);
-    m_obj_PictureBox->SetMouseIcon(objImage);
+    Surface().SetMousePointer(::PictureBox::CustomPointer);
+    Surface().SetMouseIcon(objImage);
 }
 
 void clsGrid::SetGridColRow(int32_t lngCol, int32_t lngRow, int32_t lngDefCol, int32_t lngDefRow)
@@ -357,8 +371,6 @@ void clsGrid::ResizeSurface()
 {
     if (!m_LayoutDirty)
         return;
-    if (!m_obj_PictureBox)
-        throw RuntimeError(RuntimeError::ObjectVariableNotSet);
     m_LayoutDirty = false;
     int32_t width = 0;
     for (const int32_t colWidth : m_ColWidth)
@@ -370,7 +382,7 @@ void clsGrid::ResizeSurface()
         ++width;
         ++height;
     }
-    m_obj_PictureBox->resize(width, height);
+    Surface().resize(width, height);
 }
 
 void clsGrid::HitTestCell(int32_t X, int32_t Y, int32_t& lngCol, int32_t& lngRow) const
@@ -399,7 +411,7 @@ void clsGrid::HitTestCell(int32_t X, int32_t Y, int32_t& lngCol, int32_t& lngRow
 void clsGrid::Refresh()
 {
     RedrawDirtyCells();
-    m_obj_PictureBox->Refresh();
+    Surface().Refresh();
     ApplyFocusRule();
 }
 
@@ -417,10 +429,11 @@ void clsGrid::RedrawDirtyCells()
             }
         }
     } catch (...) {
-        m_obj_PictureBox->hide();
+        if (m_obj_PictureBox)
+            m_obj_PictureBox->hide();
         throw;
     }
-    m_obj_PictureBox->show();
+    Surface().show();
 }
 
 void clsGrid::RefreshCell(int32_t lngCol, int32_t lngRow)
@@ -445,7 +458,7 @@ void clsGrid::DrawCell(int32_t lngCol, int32_t lngRow)
 
 void clsGrid::DrawCellFrame(const CellRect& rect, const Cell& cell)
 {
-    ::PictureBox& surface = *m_obj_PictureBox;
+    ::PictureBox& surface = Surface();
     const float l = rect.Left, t = rect.Top, r = rect.Right, b = rect.Bottom;
     surface.DrawLine(l, t, r, b, cell.BackColor, ::PictureBox::BoxFilled);
     if (m_Appearance) {
@@ -463,8 +476,8 @@ clsGrid::InnerArea clsGrid::InnerAreaOf(int32_t lngCol, int32_t lngRow, const Ce
     const float grow = m_Appearance ? 0 : 1;
     area.w = Min1(static_cast<float>(ColWidth(lngCol) - 1)) + grow;
     area.h = Min1(static_cast<float>(RowHeight(lngRow) - 1)) + grow;
-    area.tw = m_Buffer->TextWidth(cell.Caption);
-    area.th = m_Buffer->TextHeight(cell.Caption);
+    area.tw = Buffer().TextWidth(cell.Caption);
+    area.th = Buffer().TextHeight(cell.Caption);
     return area;
 }
 
@@ -472,7 +485,7 @@ void clsGrid::DrawCellBuffered(int32_t lngCol, int32_t lngRow, const CellRect& r
 {
     const InnerArea area = InnerAreaOf(lngCol, lngRow, cell);
     const double bar = std::nearbyint(cell.Percent.ToDouble() / 100.0 * area.w * 10000.0) / 10000.0;
-    ::PictureBox& buffer = *m_Buffer;
+    ::PictureBox& buffer = Buffer();
     buffer.resize(static_cast<int>(area.w), static_cast<int>(area.h));
     buffer.Cls();
     buffer.SetForeColor(cell.ForeColor);
@@ -494,13 +507,13 @@ void clsGrid::DrawCellBuffered(int32_t lngCol, int32_t lngRow, const CellRect& r
     }
     buffer.SetCurrentY((area.h - area.th) / 2);
     buffer.Print(cell.Caption);
-    m_obj_PictureBox->PaintPicture(buffer.Image(), rect.Left + 1, rect.Top + 1);
+    Surface().PaintPicture(buffer.Image(), rect.Left + 1, rect.Top + 1);
 }
 
 void clsGrid::DrawCellDirect(int32_t lngCol, int32_t lngRow, const CellRect& rect, const Cell& cell)
 {
     const InnerArea area = InnerAreaOf(lngCol, lngRow, cell);
-    ::PictureBox& surface = *m_obj_PictureBox;
+    ::PictureBox& surface = Surface();
     surface.SetForeColor(cell.ForeColor);
     float offsetX = 0;
     switch (cell.Alignment) {
@@ -590,7 +603,7 @@ void clsGrid::cMouseEvent_MouseMove(int16_t& Button, int16_t& Shift, int32_t& X,
     int32_t col = 0, row = 0;
     HitTestCell(X, Y, col, row);
     emit MouseMove(Button, Shift, col, row);
-    m_obj_PictureBox->SetToolTipText(ToolTipText(col, row));
+    Surface().SetToolTipText(ToolTipText(col, row));
 }
 
 void clsGrid::cMouseEvent_MouseWheel(int16_t& z, int16_t& Shift, int32_t& X, int32_t& Y)

@@ -129,6 +129,9 @@ private:
         float th = 0;
     };
 
+    // Drawing before Initialize, or after the window took the picture boxes with it, is an error to the caller.
+    [[nodiscard]] ::PictureBox& Surface() const;
+    [[nodiscard]] ::PictureBox& Buffer() const;
     [[nodiscard]] bool CheckInitialized(const char* procName) const;
     void CreateSurfaces();
     void InitGridArrays(int32_t lngCol, int32_t lngRow, int32_t lngDefCol, int32_t lngDefRow);

@@ -5,6 +5,7 @@
 #include "MsgBoxResponder.h"
 #include "PictureBox.h"
 #include "TestForm.h"
+#include "WindowProcedure.h"
 #include "clsGrid.h"
 
 #include <QApplication>
@@ -188,6 +189,8 @@ TEST(clsGrid, SizeAndSurfaceMembersBeforeInitializeAreReported)
         EXPECT_EQ(box.style, 48);
         titles << box.title;
     }
+    EXPECT_EQ(NumberRaisedBy([&] { grid.Refresh(); }), RuntimeError::ObjectVariableNotSet) << "nothing may be drawn";
+    EXPECT_EQ(NumberRaisedBy([&] { grid.SetMousePointer(SolidImage(4, Red)); }), RuntimeError::ObjectVariableNotSet);
     const QString head = QStringLiteral("Quilmo / clsGrid / ");
     EXPECT_EQ(titles, (QStringList{head + "Width", head + "Height", head + "Left", head + "Top", head + "Left", head + "Top", head + "Visible", head + "FontSize"}));
 }
@@ -354,4 +357,31 @@ TEST_F(clsGridTest, MousePointerIsTheGivenPicture)
     grid.SetMousePointer(SolidImage(16, Red));
     EXPECT_EQ(grid.PictureBox()->MousePointer(), 99);
     EXPECT_EQ(grid.PictureBox()->cursor().shape(), Qt::BitmapCursor);
+}
+
+TEST(clsGrid, ReleasingTheGridUnhooksTheSurfaceAndLeavesThePictureBoxes)
+{
+    TestForm form;
+    PictureBox* surface = nullptr;
+    {
+        clsGrid grid;
+        grid.Initialize(&form.Container());
+        grid.Refresh();
+        surface = grid.PictureBox();
+    }
+    EXPECT_EQ(form.Container().findChildren<PictureBox*>().size(), 2);
+    EXPECT_EQ(WindowProcedure::Get(surface), &WindowProcedure::Default);
+    QTest::mouseMove(surface, QPoint(3, 3));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+TEST(clsGrid, AWindowClosedBeforeTheGridTakesItsSurfacesAlong)
+{
+    clsGrid grid;
+    {
+        TestForm form;
+        grid.Initialize(&form.Container());
+    }
+    EXPECT_EQ(grid.PictureBox(), nullptr);
+    EXPECT_EQ(NumberRaisedBy([&] { grid.Refresh(); }), RuntimeError::ObjectVariableNotSet);
 }
