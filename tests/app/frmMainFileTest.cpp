@@ -45,6 +45,18 @@ TEST_F(frmMainFileTest, ACsvFileTakesItsRoundAndGroupFromItsName)
     EXPECT_TRUE(window->FileLoaded());
 }
 
+TEST_F(frmMainFileTest, AQlmFileTakesItsRoundAndGroupFromItsContentNotItsName)
+{
+    const frmMainUi& ui = window->Controls();
+    folder.Write(QStringLiteral("XMINI-0456A.qlm"),
+                 "DataType=minitoto\r\nKaisaikai=123\r\nKumi=B\r\nSingleCount=2\r\n<SingleData>\r\nB\r\n93\r\n</SingleData>\r\n");
+    Open(folder.File(QStringLiteral("XMINI-0456A.qlm")));
+    EXPECT_EQ(ui.txtNo->text(), QStringLiteral("123"));
+    EXPECT_EQ(ui.cmbType->currentIndex(), 2);
+    EXPECT_EQ(ui.cmbKumi->currentIndex(), 2);
+    EXPECT_EQ(window->LoadedFilePath(), QStringLiteral("XMINI-0456A.qlm"));
+}
+
 TEST_F(frmMainFileTest, TheOpenDialogStartsInTheUserFolderWithThePredictionFilter)
 {
     dialogs.Answer(QString());
