@@ -347,3 +347,17 @@ TEST_F(clsGridKqTest, RefreshReportsItsOwnErrors)
     EXPECT_EQ(boxes.Last().text, RuntimeError::DescriptionOf(9) + QStringLiteral(" ( 9 )"));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsGridKq / Refresh"));
 }
+
+TEST_F(clsGridKqTest, EntryMovesAndLeaveArePassedOnWithDataCoordinates)
+{
+    QStringList mouse;
+    QObject::connect(&kq, &clsGridKq::MouseEnter, [&] { mouse << QStringLiteral("Enter"); });
+    QObject::connect(&kq, &clsGridKq::MouseMove, [&](int16_t&, int16_t&, int32_t& x, int32_t& y) { mouse << QStringLiteral("Move %1,%2").arg(x).arg(y); });
+    QObject::connect(&kq, &clsGridKq::MouseLeave, [&] { mouse << QStringLiteral("Leave"); });
+    Fill(2, 3);
+    Enter();
+    QTest::mouseMove(surface, QPoint(40, 90));
+    QTest::mouseMove(&form.Container(), QPoint(340, 270));
+    EXPECT_EQ(mouse, (QStringList{QStringLiteral("Enter"), QStringLiteral("Move 2,5"), QStringLiteral("Leave")}))
+        << "the row is not capped at the data size";
+}
