@@ -228,53 +228,27 @@ QString clsGrid::ToolTipText(int32_t lngCol, int32_t lngRow) const { return At(l
 Currency clsGrid::Percent(int32_t lngCol, int32_t lngRow) const { return At(lngCol, lngRow).Percent; }
 ColorValue clsGrid::PercentColor(int32_t lngCol, int32_t lngRow) const { return At(lngCol, lngRow).PercentColor; }
 
-void clsGrid::SetForeColor(int32_t lngCol, int32_t lngRow, ColorValue value)
+template <class T>
+void clsGrid::StoreCell(int32_t lngCol, int32_t lngRow, T Cell::*field, const T& value)
 {
     Cell& cell = At(lngCol, lngRow);
-    Store(cell.ForeColor, value, cell.Dirty);
+    Store(cell.*field, value, cell.Dirty);
 }
 
-void clsGrid::SetBackColor(int32_t lngCol, int32_t lngRow, ColorValue value)
-{
-    Cell& cell = At(lngCol, lngRow);
-    Store(cell.BackColor, value, cell.Dirty);
-}
+void clsGrid::SetForeColor(int32_t lngCol, int32_t lngRow, ColorValue value) { StoreCell(lngCol, lngRow, &Cell::ForeColor, value); }
+void clsGrid::SetBackColor(int32_t lngCol, int32_t lngRow, ColorValue value) { StoreCell(lngCol, lngRow, &Cell::BackColor, value); }
+void clsGrid::SetImageIndex(int32_t lngCol, int32_t lngRow, int32_t value) { StoreCell(lngCol, lngRow, &Cell::ImageIndex, value); }
+void clsGrid::SetCaption(int32_t lngCol, int32_t lngRow, const QString& value) { StoreCell(lngCol, lngRow, &Cell::Caption, value); }
+void clsGrid::SetAlignment(int32_t lngCol, int32_t lngRow, int16_t value) { StoreCell(lngCol, lngRow, &Cell::Alignment, value); }
 
-void clsGrid::SetImageIndex(int32_t lngCol, int32_t lngRow, int32_t value)
-{
-    Cell& cell = At(lngCol, lngRow);
-    Store(cell.ImageIndex, value, cell.Dirty);
-}
-
-void clsGrid::SetCaption(int32_t lngCol, int32_t lngRow, const QString& value)
-{
-    Cell& cell = At(lngCol, lngRow);
-    Store(cell.Caption, value, cell.Dirty);
-}
-
-void clsGrid::SetAlignment(int32_t lngCol, int32_t lngRow, int16_t value)
-{
-    Cell& cell = At(lngCol, lngRow);
-    Store(cell.Alignment, value, cell.Dirty);
-}
-
+// The tool tip is shown only by the next move, so it marks nothing.
 void clsGrid::SetToolTipText(int32_t lngCol, int32_t lngRow, const QString& value)
 {
     At(lngCol, lngRow).ToolTipText = value;
 }
 
-void clsGrid::SetPercent(int32_t lngCol, int32_t lngRow, Currency value)
-{
-    Cell& cell = At(lngCol, lngRow);
-    Store(cell.Percent, value, cell.Dirty);
-}
-
-void clsGrid::SetPercentColor(int32_t lngCol, int32_t lngRow, ColorValue value)
-{
-    Cell& cell = At(lngCol, lngRow);
-    Store(cell.PercentColor, value, cell.Dirty);
-}
-
+void clsGrid::SetPercent(int32_t lngCol, int32_t lngRow, Currency value) { StoreCell(lngCol, lngRow, &Cell::Percent, value); }
+void clsGrid::SetPercentColor(int32_t lngCol, int32_t lngRow, ColorValue value) { StoreCell(lngCol, lngRow, &Cell::PercentColor, value); }
 void clsGrid::SetMousePointer(const QImage& objImage)
 {
     Surface().SetMousePointer(::PictureBox::CustomPointer);
@@ -335,18 +309,14 @@ void clsGrid::StoreAll(ColorValue Cell::*field, ColorValue value)
 
 void clsGrid::StoreCol(int32_t lngCol, ColorValue Cell::*field, ColorValue value)
 {
-    for (int32_t row = 1; row <= m_Rows; ++row) {
-        Cell& cell = At(lngCol, row);
-        Store(cell.*field, value, cell.Dirty);
-    }
+    for (int32_t row = 1; row <= m_Rows; ++row)
+        StoreCell(lngCol, row, field, value);
 }
 
 void clsGrid::StoreRow(int32_t lngRow, ColorValue Cell::*field, ColorValue value)
 {
-    for (int32_t col = 1; col <= m_Cols; ++col) {
-        Cell& cell = At(col, lngRow);
-        Store(cell.*field, value, cell.Dirty);
-    }
+    for (int32_t col = 1; col <= m_Cols; ++col)
+        StoreCell(col, lngRow, field, value);
 }
 
 void clsGrid::ForeColorAll(ColorValue value) { StoreAll(&Cell::ForeColor, value); }

@@ -136,6 +136,9 @@ private:
     void CreateSurfaces();
     void InitGridArrays(int32_t lngCol, int32_t lngRow, int32_t lngDefCol, int32_t lngDefRow);
     void ResetBackColors();
+    // A cell setter's rule: the cell is marked only when the value changes.
+    template <class T>
+    void StoreCell(int32_t lngCol, int32_t lngRow, T Cell::*field, const T& value);
     // The colour setters' rule over many cells: only a cell whose colour changes is marked.
     void StoreAll(ColorValue Cell::*field, ColorValue value);
     void StoreCol(int32_t lngCol, ColorValue Cell::*field, ColorValue value);

@@ -217,8 +217,11 @@ bool WindowMessageFilter::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
-    if (!alive || passed)
-        return !alive;
+    // A window that went during its own message takes the event with it.
+    if (!alive)
+        return true;
+    if (passed)
+        return false;
     event->accept();
     return true;
 }
