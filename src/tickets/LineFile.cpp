@@ -1,22 +1,14 @@
 #include "LineFile.h"
 
-#include "App.h"
+#include "FilePath.h"
 #include "RuntimeError.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <cstring>
 
 namespace {
 
 constexpr size_t ChunkSize = 64 * 1024;
-
-QString CompletePath(const QString& path)
-{
-    if (path.startsWith(u'/'))
-        return path;
-    return App::Path() + u'/' + path;
-}
 
 // The first LF in [from, to), or to.
 const char* FindLf(const char* from, const char* to)
@@ -25,26 +17,22 @@ const char* FindLf(const char* from, const char* to)
     return lf ? static_cast<const char*>(lf) : to;
 }
 
-[[noreturn]] void RaiseOpenError(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir() || info.exists())
-        throw RuntimeError(RuntimeError::PathFileAccess);
-    if (!info.dir().exists())
-        throw RuntimeError(RuntimeError::PathNotFound);
-    throw RuntimeError(RuntimeError::FileNotFound);
-}
-
 }
 
 LineFile::LineFile(const QString& strFileName)
-    : m_file(CompletePath(strFileName))
-    , m_buffer(std::make_unique_for_overwrite<char[]>(ChunkSize))
-    , m_capacity(ChunkSize)
 {
-    // A folder opens for reading on Linux; it must fail as a file that cannot be read.
-    if (QFileInfo(m_file.fileName()).isDir() || !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        RaiseOpenError(m_file.fileName());
+    FilePath::CheckName(strFileName);
+    m_file.setFileName(FilePath::Complete(strFileName));
+    const QFileInfo info(m_file.fileName());
+    if (!info.exists())
+        throw RuntimeError(RuntimeError::FileNotFound);
+    // A folder opens for reading on Linux, and a pipe or device could block or never end.
+    if (!info.isFile())
+        throw RuntimeError(RuntimeError::PathFileAccess);
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw RuntimeError(m_file.error() == QFileDevice::PermissionsError ? RuntimeError::PermissionDenied : RuntimeError::PathFileAccess);
+    m_buffer = std::make_unique_for_overwrite<char[]>(ChunkSize);
+    m_capacity = ChunkSize;
 }
 
 bool LineFile::ReadLine(std::string_view& line)

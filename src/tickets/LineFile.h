@@ -12,7 +12,7 @@
 class LineFile {
 public:
     // Opens the file (a relative path lies under the program's folder); raises 53 when it is missing,
-    // 76 when its folder is, and 75 when it cannot be read.
+    // 75 when it is no plain file or cannot be opened, 70 when reading it is not permitted.
     explicit LineFile(const QString& strFileName);
     LineFile(const LineFile&) = delete;
     LineFile& operator=(const LineFile&) = delete;

@@ -6,7 +6,9 @@
 #include "Screen.h"
 #include "TempAppFolder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace PredictionFixture;
 
@@ -220,15 +222,19 @@ TEST(clsTotoFileQlm, FailedLoadLeavesNoEntries)
     EXPECT_EQ(reader.Kaisaikai(), 0);
 }
 
-TEST(clsTotoFileQlm, MissingFileIsReportedByTheHeaderScan)
+TEST(clsTotoFileQlm, FileThatCannotBeReadIsReportedByTheHeaderScan)
 {
     TempAppFolder folder;
     MsgBoxResponder boxes;
     clsTotoFileQlm reader;
+    const QString pipe = folder.File(QStringLiteral("pipe.qlm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_EQ(reader.QlmFileLoad(folder.File(QStringLiteral("none.qlm"))), 0);
-    EXPECT_EQ(reader.QlmFileLoad(folder.File(QStringLiteral("none/none.qlm"))), 0);
     EXPECT_EQ(reader.QlmFileLoad(folder.Path()), 0);
-    ExpectBoxes(boxes, {HeaderError(53), HeaderError(76), HeaderError(75)}, "missing");
+    // A pipe would block the load until some other program wrote to it.
+    EXPECT_EQ(reader.QlmFileLoad(pipe), 0);
+    EXPECT_EQ(reader.QlmFileLoad(QStringLiteral("data") + QChar(u'\0') + QStringLiteral(".qlm")), 0);
+    ExpectBoxes(boxes, {HeaderError(53), HeaderError(75), HeaderError(75), HeaderError(52)}, "cannot be read");
 }
 
 TEST(clsTotoFileQlm, ShowsTheHourglassWhileLoading)
