@@ -53,10 +53,6 @@ public:
     void LogSave();
     [[nodiscard]] bool DataFileOpen();
     void SetGuideMark(int32_t index);
-    [[nodiscard]] uint8_t GetOfficialType() const;
-
-    // The saved log: every line of the list, each followed by CR LF.
-    [[nodiscard]] QString LogText() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +68,9 @@ private:
 
     void SettingsToForm();
     void SetDriverDetailedLog();
+    [[nodiscard]] uint8_t GetOfficialType() const;
+    // The saved log: every line of the list, each followed by CR LF.
+    [[nodiscard]] QString LogText() const;
 
     void mnuPurchase_Click(int32_t site);
     // Switches to the site: the log line, its captions and panel, the sheet list's header; the session ends.
