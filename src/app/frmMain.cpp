@@ -228,6 +228,8 @@ const SiteText& TextOf(int32_t site)
 
 void frmMain::mnuPurchase_Click(int32_t site)
 {
+    // Choosing an item ticks or unticks it by itself; only the current site's item keeps the tick.
+    SetPurchaseMenuCheck();
     if (m_AccessSite == site)
         return;
     const QString question = QStringLiteral("購入先を") + QString::fromUtf16(TextOf(site).word) +

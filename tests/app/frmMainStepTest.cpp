@@ -181,6 +181,7 @@ TEST_F(frmMainStepTest, ChangingTheSiteAsksRelabelsAndEndsTheSession)
     LogIn();
     ui.mnuPurchaseSite[0]->trigger();
     EXPECT_EQ(boxes.Count(), 0u) << "the current site asks nothing";
+    EXPECT_TRUE(ui.mnuPurchaseSite[0]->isChecked());
     ui.mnuPurchaseSite[3]->trigger();
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().text, QStringLiteral("購入先を楽天totoに変更しますが、よろしいですか？"));
@@ -188,6 +189,8 @@ TEST_F(frmMainStepTest, ChangingTheSiteAsksRelabelsAndEndsTheSession)
     EXPECT_EQ(boxes.Last().style, MsgBox::YesNo | MsgBox::Question);
     EXPECT_EQ(window->AccessSite(), frmMain::SiteOfficial) << "No keeps the site";
     EXPECT_TRUE(window->SessionActive());
+    EXPECT_FALSE(ui.mnuPurchaseSite[3]->isChecked());
+    EXPECT_TRUE(ui.mnuPurchaseSite[0]->isChecked());
 
     boxes.Answer(MsgBox::Yes);
     ui.mnuPurchaseSite[3]->trigger();
