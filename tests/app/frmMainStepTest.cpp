@@ -152,6 +152,32 @@ TEST_F(frmMainStepTest, ALoginThatSucceedsDuringUnloadOpensNoSession)
     EXPECT_EQ(StepsEnabled(), QStringLiteral("00000"));
 }
 
+TEST_F(frmMainStepTest, ASystemErrorPageCancelsARunningAutoRunAndLeavesTheMarker)
+{
+    LogIn();
+    driver->RaisePage(clsOfficial::PageKujiSingle);
+    driver->AutoRunStart();
+    EXPECT_EQ(window->Controls().cmdAuto->text(), QStringLiteral("停止"));
+    driver->RaisePage(clsOfficial::PageSystemError);
+    EXPECT_FALSE(driver->Autorun());
+    EXPECT_EQ(window->Controls().cmdAuto->text(), QStringLiteral("自動実行"));
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("[自動実行がキャンセルされました]"));
+    EXPECT_EQ(window->GuideIndex(), 4);
+}
+
+TEST_F(frmMainStepTest, AFailedStepCancelsARunningAutoRunAndTheInquiryEndsIt)
+{
+    LogIn();
+    driver->AutoRunStart();
+    driver->Result = false;
+    Press(3);
+    EXPECT_FALSE(driver->Autorun());
+    driver->AutoRunStart();
+    Press(1);
+    EXPECT_FALSE(driver->Autorun());
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("[自動実行を終了します]"));
+}
+
 TEST_F(frmMainStepTest, TheGuideButtonPressesTheMarkedStepWhenItIsEnabled)
 {
     const frmMainUi& ui = window->Controls();
