@@ -98,10 +98,10 @@ void RunLoad(benchmark::State& state, const QString& path, Load&& load)
     state.counters["x_raw_read"] = SecondsPerCall(load) / raw;
 }
 
-void BM_RawReadQlm(benchmark::State& state)
+void BM_RawRead(benchmark::State& state, const QString& (*path)())
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(RawRead(QlmPath()));
+        benchmark::DoNotOptimize(RawRead(path()));
     state.SetItemsProcessed(state.iterations() * Entries);
 }
 
@@ -109,13 +109,6 @@ void BM_QlmFileLoad(benchmark::State& state)
 {
     clsTotoFileQlm reader;
     RunLoad(state, QlmPath(), [&] { return reader.QlmFileLoad(QlmPath()); });
-}
-
-void BM_RawReadCsv(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RawRead(CsvPath()));
-    state.SetItemsProcessed(state.iterations() * Entries);
 }
 
 void BM_CsvFileLoad(benchmark::State& state)
@@ -126,8 +119,8 @@ void BM_CsvFileLoad(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_RawReadQlm)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawRead, qlm, QlmPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QlmFileLoad)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawRead, csv, CsvPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CsvFileLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

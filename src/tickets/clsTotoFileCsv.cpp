@@ -47,18 +47,15 @@ int32_t clsTotoFileCsv::CsvFileLoad(const QString& strFileName)
             MsgBox::Show(QStringLiteral("CSVタイプを判断できません"), MsgBox::Exclamation);
             return 0;
         }
-        m_PositionCount = PositionCount(kind);
-        m_MarkCount = MarkCount(kind);
-        m_SheetSize = SheetSize;
-        m_SingleTable.Reset(m_PositionCount);
+        m_SingleTable.Reset(kind);
         // Every line may be an entry, and the count is bounded by the file's size.
         m_SingleTable.Reserve(CountLines(strFileName));
 
         LineFile file(strFileName);
-        std::vector<MarkCode> marks(m_PositionCount);
+        std::vector<MarkCode> marks(m_SingleTable.PositionCount());
         std::string_view line;
         while (file.ReadLine(line)) {
-            if (SimpleLineToEntry(line, marks.data()) || (FieldCount(line) == m_PositionCount && LineToEntry(line, marks.data())))
+            if (SimpleLineToEntry(line, marks.data()) || (FieldCount(line) == m_SingleTable.PositionCount() && LineToEntry(line, marks.data())))
                 m_SingleTable.Append(marks.data());
         }
         m_SingleTotal = m_SingleTable.Count();
@@ -87,8 +84,8 @@ size_t clsTotoFileCsv::CountLines(const QString& strFileName)
 
 bool clsTotoFileCsv::SimpleLineToEntry(std::string_view line, MarkCode* marks) const
 {
-    const unsigned positions = m_PositionCount;
-    const unsigned markCount = m_MarkCount;
+    const unsigned positions = m_SingleTable.PositionCount();
+    const unsigned markCount = m_SingleTable.MarkCount();
     if (line.size() != positions * 2 - 1)
         return false;
     unsigned bad = 0;
@@ -105,11 +102,11 @@ bool clsTotoFileCsv::SimpleLineToEntry(std::string_view line, MarkCode* marks) c
 
 bool clsTotoFileCsv::LineToEntry(std::string_view line, MarkCode* marks) const
 {
-    for (uint8_t position = 0; position < m_PositionCount; ++position) {
+    for (uint8_t position = 0; position < m_SingleTable.PositionCount(); ++position) {
         const size_t comma = line.find(',');
         const uint8_t code = NumberText::ToByte(line.substr(0, comma));
         // The first code out of range passes the line over; the fields after it are not looked at.
-        if (code >= m_MarkCount)
+        if (code >= m_SingleTable.MarkCount())
             return false;
         marks[position] = code;
         line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
@@ -119,5 +116,5 @@ bool clsTotoFileCsv::LineToEntry(std::string_view line, MarkCode* marks) const
 
 void clsTotoFileCsv::GetCheckDataPage(CheckData& blnCheck, int32_t lngPage, int32_t lngCount) const
 {
-    m_SingleTable.GetCheckDataPage(blnCheck, lngPage, lngCount, m_SheetSize, m_MarkCount);
+    m_SingleTable.GetCheckDataPage(blnCheck, lngPage, lngCount);
 }

@@ -29,10 +29,8 @@ private:
     // Converts one line of the right field count; false when a mark code is out of range.
     [[nodiscard]] bool LineToEntry(std::string_view line, Lottery::MarkCode* marks) const;
 
+    // The entries with the kind's PositionCount, MarkCount and SheetSize.
     Lottery::SingleTable m_SingleTable;
     int32_t m_SingleTotal = 0;
     uint8_t m_FileType = 0;
-    uint8_t m_PositionCount = 0;
-    uint8_t m_MarkCount = 0;
-    uint8_t m_SheetSize = 0;
 };

@@ -105,18 +105,15 @@ int32_t clsTotoFileQlm::QlmFileLoad(const QString& strFileName)
             return 0;
         }
         m_FileType = static_cast<uint8_t>(kind);
-        m_PositionCount = PositionCount(kind);
-        m_MarkCount = MarkCount(kind);
-        m_SheetSize = SheetSize;
-        m_SingleTable.Reset(m_PositionCount);
+        m_SingleTable.Reset(kind);
         if (header.SingleCount == 0)
             return 0;
         // There is no room for a negative number of entries.
         if (header.SingleCount < 0)
             throw RuntimeError(RuntimeError::SubscriptOutOfRange);
         m_EntryLimit = 1;
-        for (uint8_t k = 0; k < m_PositionCount; ++k)
-            m_EntryLimit *= m_MarkCount;
+        for (uint8_t k = 0; k < m_SingleTable.PositionCount(); ++k)
+            m_EntryLimit *= m_SingleTable.MarkCount();
         m_SingleTotal = LoadEntries(strFileName, header.SingleCount);
         return m_SingleTotal;
     } catch (...) {
@@ -235,14 +232,14 @@ bool clsTotoFileQlm::NoToArray(uint32_t no, DigitBuffer& digits) const
 {
     if (no >= m_EntryLimit)
         return false;
-    if (m_MarkCount == 3)
-        DigitChunks<3, 6>::Decode(no, digits, m_PositionCount);
+    if (m_SingleTable.MarkCount() == 3)
+        DigitChunks<3, 6>::Decode(no, digits, m_SingleTable.PositionCount());
     else
-        DigitChunks<4, 4>::Decode(no, digits, m_PositionCount);
+        DigitChunks<4, 4>::Decode(no, digits, m_SingleTable.PositionCount());
     return true;
 }
 
 void clsTotoFileQlm::GetCheckDataPage(CheckData& blnCheck, int32_t lngPage, int32_t lngCount) const
 {
-    m_SingleTable.GetCheckDataPage(blnCheck, lngPage, lngCount, m_SheetSize, m_MarkCount);
+    m_SingleTable.GetCheckDataPage(blnCheck, lngPage, lngCount);
 }

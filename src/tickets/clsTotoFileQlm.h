@@ -43,12 +43,10 @@ private:
     // The entry blocks and their decoding, once the header named a kind and a count above 0.
     [[nodiscard]] int32_t LoadEntries(const QString& strFileName, int32_t singleCount);
 
+    // The entries with the kind's PositionCount, MarkCount and SheetSize.
     Lottery::SingleTable m_SingleTable;
     int32_t m_SingleTotal = 0;
     uint8_t m_FileType = 0;
-    uint8_t m_PositionCount = 0;
-    uint8_t m_MarkCount = 0;
-    uint8_t m_SheetSize = 0;
     // MarkCount to the power PositionCount: the first number that is no entry.
     uint32_t m_EntryLimit = 0;
     Lottery::Kaisaikai m_Kaisaikai = 0;

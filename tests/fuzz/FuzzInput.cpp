@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 
-namespace FuzzInput {
-
-void SilenceMessageBoxes()
+// Every message box is answered at once, as a user pressing OK would.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     MsgBox::SetHandler([](const QString&, int32_t, const QString&) { return int32_t(MsgBox::Ok); });
+    return 0;
 }
+
+namespace FuzzInput {
 
 QString Write(const uint8_t* data, size_t size, const char* extension)
 {

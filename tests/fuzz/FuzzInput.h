@@ -7,12 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-// What both reader targets share: the input as a file on disk, silent message boxes, and the
-// invariants every load must keep whatever the file holds.
+// What both reader targets share: the input as a file on disk, message boxes answered at once (the
+// shared LLVMFuzzerInitialize), and the invariants every load must keep whatever the file holds.
 namespace FuzzInput {
-
-// Answers every message box at once, as a user pressing OK would.
-void SilenceMessageBoxes();
 
 // Writes the input to this process's scratch file with the given extension and returns its path.
 [[nodiscard]] QString Write(const uint8_t* data, size_t size, const char* extension);

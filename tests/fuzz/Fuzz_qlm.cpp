@@ -3,12 +3,6 @@
 #include "FuzzInput.h"
 #include "clsTotoFileQlm.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzInput::SilenceMessageBoxes();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     clsTotoFileQlm reader;

@@ -10,7 +10,7 @@ namespace {
 SingleTable TableOf(KujiType kind, int32_t entries)
 {
     SingleTable table;
-    table.Reset(PositionCount(kind));
+    table.Reset(kind);
     std::vector<MarkCode> row(PositionCount(kind));
     for (int32_t e = 0; e < entries; ++e) {
         std::fill(row.begin(), row.end(), static_cast<MarkCode>(e % MarkCount(kind)));
@@ -65,7 +65,7 @@ TEST(CheckData, LastSheetOfTwentyThreeHasThreeRows)
 {
     const SingleTable table = TableOf(KujiToto, 23);
     CheckData data;
-    table.GetCheckDataPage(data, 3, 3, SheetSize, MarkCount(KujiToto));
+    table.GetCheckDataPage(data, 3, 3);
     ASSERT_EQ(data.UBound(1), 9);
     ASSERT_EQ(data.UBound(2), 12);
     ASSERT_EQ(data.UBound(3), 2);
@@ -83,7 +83,7 @@ TEST(CheckData, AllZeroEntrySetsMarkZeroOnly)
 {
     const SingleTable table = TableOf(KujiTotoGoal2, 1);
     CheckData data = CheckData::ForKind(KujiToto);
-    table.GetCheckDataPage(data, 1, 1, SheetSize, MarkCount(KujiTotoGoal2));
+    table.GetCheckDataPage(data, 1, 1);
     EXPECT_EQ(data.UBound(2), 3);
     EXPECT_EQ(data.UBound(3), 3);
     for (int32_t p = 0; p < 4; ++p)
@@ -100,10 +100,12 @@ TEST(CheckData, SheetOutsideTheTableIsRaised)
         int32_t count;
         int32_t number;
     };
+    SingleTable none;
+    EXPECT_THROW(none.GetCheckDataPage(data, 1, 0), RuntimeError);
     for (const Case c : {Case{2, 3, 9}, Case{0, 1, 9}, Case{1, 11, 9}, Case{std::numeric_limits<int32_t>::max(), 1, 6},
                          Case{std::numeric_limits<int32_t>::min(), 1, 6}}) {
         try {
-            table.GetCheckDataPage(data, c.page, c.count, SheetSize, MarkCount(KujiMinitoto));
+            table.GetCheckDataPage(data, c.page, c.count);
             ADD_FAILURE() << c.page << "," << c.count;
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.Number(), c.number) << c.page << "," << c.count;

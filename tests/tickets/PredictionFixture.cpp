@@ -1,7 +1,9 @@
 #include "PredictionFixture.h"
 
 #include "Cp932.h"
+#include "MsgBox.h"
 #include "RuntimeError.h"
+#include "Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,18 @@ void ExpectBoxes(const MsgBoxResponder& responder, const std::vector<Box>& expec
         EXPECT_EQ(responder.Boxes()[i].style, expected[i].style) << label;
         EXPECT_EQ(responder.Boxes()[i].title, expected[i].title) << label;
     }
+}
+
+std::vector<int16_t> PointersAtBoxes(const std::function<void()>& call)
+{
+    std::vector<int16_t> pointers;
+    const MsgBox::Handler previous = MsgBox::SetHandler([&](const QString&, int32_t, const QString&) {
+        pointers.push_back(Screen::MousePointer());
+        return int32_t(MsgBox::Ok);
+    });
+    call();
+    MsgBox::SetHandler(previous);
+    return pointers;
 }
 
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct Box {
 [[nodiscard]] Box Error(const QString& classText, const QString& procName, int32_t number);
 
 void ExpectBoxes(const MsgBoxResponder& responder, const std::vector<Box>& expected, const std::string& label);
+
+// The program-wide mouse pointer at each box the call shows.
+[[nodiscard]] std::vector<int16_t> PointersAtBoxes(const std::function<void()>& call);
 
 // The mark of each position of one entry, read back through the sheet marks of its sheet.
 template <typename Reader>

@@ -1,6 +1,5 @@
 #include "clsTotoFileCsv.h"
 
-#include "MsgBox.h"
 #include "MsgBoxResponder.h"
 #include "PredictionFixture.h"
 #include "Screen.h"
@@ -121,14 +120,7 @@ TEST(clsTotoFileCsv, FailedLoadsLeaveTheKindAsTheyFoundIt)
 TEST(clsTotoFileCsv, ShowsTheHourglassWhileLoading)
 {
     TempAppFolder folder;
-    std::vector<int16_t> pointers;
-    const MsgBox::Handler previous = MsgBox::SetHandler([&](const QString&, int32_t, const QString&) {
-        pointers.push_back(Screen::MousePointer());
-        return MsgBox::Ok;
-    });
     clsTotoFileCsv reader;
-    EXPECT_EQ(Load(reader, folder, QByteArray()), 0);
-    MsgBox::SetHandler(previous);
-    EXPECT_EQ(pointers, std::vector<int16_t>{Screen::Hourglass});
+    EXPECT_EQ(PointersAtBoxes([&] { (void)Load(reader, folder, QByteArray()); }), std::vector<int16_t>{Screen::Hourglass});
     EXPECT_EQ(Screen::MousePointer(), Screen::Default);
 }

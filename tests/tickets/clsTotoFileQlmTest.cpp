@@ -1,6 +1,5 @@
 #include "clsTotoFileQlm.h"
 
-#include "MsgBox.h"
 #include "MsgBoxResponder.h"
 #include "PredictionFixture.h"
 #include "Screen.h"
@@ -240,14 +239,7 @@ TEST(clsTotoFileQlm, FileThatCannotBeReadIsReportedByTheHeaderScan)
 TEST(clsTotoFileQlm, ShowsTheHourglassWhileLoading)
 {
     TempAppFolder folder;
-    std::vector<int16_t> pointers;
-    const MsgBox::Handler previous = MsgBox::SetHandler([&](const QString&, int32_t, const QString&) {
-        pointers.push_back(Screen::MousePointer());
-        return MsgBox::Ok;
-    });
     clsTotoFileQlm reader;
-    EXPECT_EQ(Load(reader, folder, Cp932Lines(File("toto", {"1853D3"}))), 0);
-    MsgBox::SetHandler(previous);
-    EXPECT_EQ(pointers, std::vector<int16_t>{Screen::Hourglass});
+    EXPECT_EQ(PointersAtBoxes([&] { (void)Load(reader, folder, Cp932Lines(File("toto", {"1853D3"}))); }), std::vector<int16_t>{Screen::Hourglass});
     EXPECT_EQ(Screen::MousePointer(), Screen::Default);
 }

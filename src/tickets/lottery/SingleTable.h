@@ -11,14 +11,17 @@
 
 namespace Lottery {
 
-// A reader's loaded single entries in file order: one MarkCode per position, row after row.
+// A reader's loaded single entries in file order, one MarkCode per position, row after row, with the
+// sizes of the kind they belong to. The sizes stay until a load recognises another kind.
 class SingleTable {
 public:
-    // Empties the table and sets the positions of the entries it will take.
-    void Reset(uint8_t positions)
+    // Empties the table and takes the kind's positions and marks and the sheet size.
+    void Reset(KujiType kind)
     {
         Clear();
-        m_positions = positions;
+        m_positions = Lottery::PositionCount(kind);
+        m_markCount = Lottery::MarkCount(kind);
+        m_sheetSize = SheetSize;
     }
 
     // Keeps the memory, so the next load of a similar file does not grow it again.
@@ -30,11 +33,12 @@ public:
             m_marks.resize(entries * m_positions);
     }
 
-    [[nodiscard]] uint8_t Positions() const { return m_positions; }
+    [[nodiscard]] uint8_t PositionCount() const { return m_positions; }
+    [[nodiscard]] uint8_t MarkCount() const { return m_markCount; }
 
     [[nodiscard]] int32_t Count() const { return m_count; }
 
-    // Appends one entry of Positions() marks; the count is a 32-bit number, so it overflows beyond that.
+    // Appends one entry of PositionCount() marks; the count is a 32-bit number, so it overflows beyond that.
     void Append(const MarkCode* marks)
     {
         if (m_count == std::numeric_limits<int32_t>::max())
@@ -56,14 +60,14 @@ public:
     }
 
     // The marks of sheet lngPage (1-based) holding lngCount entries. Indexes outside the table or the
-    // sheet are a caller's fault and raise error 9; a sheet number whose first entry is beyond 32 bits
-    // raises an overflow.
-    void GetCheckDataPage(CheckData& blnCheck, int32_t lngPage, int32_t lngCount, uint8_t sheetSize, uint8_t markCount) const
+    // sheet, and a call before any kind was taken, are a caller's fault and raise error 9; a sheet
+    // number whose first entry is beyond 32 bits raises an overflow.
+    void GetCheckDataPage(CheckData& blnCheck, int32_t lngPage, int32_t lngCount) const
     {
         int32_t first = 0;
-        if (__builtin_sub_overflow(lngPage, 1, &first) || __builtin_mul_overflow(first, int32_t(sheetSize), &first))
+        if (__builtin_sub_overflow(lngPage, 1, &first) || __builtin_mul_overflow(first, int32_t(m_sheetSize), &first))
             throw RuntimeError(RuntimeError::Overflow);
-        blnCheck.Redim(sheetSize, m_positions, markCount);
+        blnCheck.Redim(m_sheetSize, m_positions, m_markCount);
         for (int32_t i = 0; i < lngCount; ++i) {
             for (int32_t p = 0; p < m_positions; ++p)
                 blnCheck.Set(i, p, Mark(int64_t(first) + i, p), true);
@@ -74,6 +78,8 @@ private:
     std::vector<MarkCode> m_marks;
     int32_t m_count = 0;
     uint8_t m_positions = 0;
+    uint8_t m_markCount = 0;
+    uint8_t m_sheetSize = 0;
 };
 
 }
