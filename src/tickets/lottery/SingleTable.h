@@ -4,7 +4,6 @@
 #include "LotteryCodes.h"
 #include "RuntimeError.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -25,13 +24,14 @@ public:
     }
 
     // Keeps the memory, so the next load of a similar file does not grow it again.
-    void Clear() { m_count = 0; }
-
-    void Reserve(size_t entries)
+    void Clear()
     {
-        if (entries * m_positions > m_marks.size())
-            m_marks.resize(entries * m_positions);
+        m_marks.clear();
+        m_count = 0;
     }
+
+    // Capacity only: nothing is written until entries arrive.
+    void Reserve(size_t entries) { m_marks.reserve(entries * m_positions); }
 
     [[nodiscard]] uint8_t PositionCount() const { return m_positions; }
     [[nodiscard]] uint8_t MarkCount() const { return m_markCount; }
@@ -43,12 +43,7 @@ public:
     {
         if (m_count == std::numeric_limits<int32_t>::max())
             throw RuntimeError(RuntimeError::Overflow);
-        // The vector is storage only: the count says how much of it is in use, so appending neither
-        // zero-fills nor checks the capacity twice.
-        const size_t end = size_t(m_count) * m_positions;
-        if (end + m_positions > m_marks.size())
-            m_marks.resize(std::max<size_t>(end + m_positions, m_marks.size() * 2));
-        std::copy_n(marks, m_positions, m_marks.data() + end);
+        m_marks.insert(m_marks.end(), marks, marks + m_positions);
         ++m_count;
     }
 
