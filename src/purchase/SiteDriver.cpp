@@ -1,5 +1,7 @@
 #include "SiteDriver.h"
 
+#include "DocumentContext.h"
+#include "HtmlDocument.h"
 #include "LogLine.h"
 #include "RuntimeError.h"
 #include "SilentReport.h"
@@ -7,10 +9,33 @@
 #include "clsIE.h"
 #include "clsWindow.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QListWidget>
 #include <cmath>
 
 using SilentReport::Trapped;
+
+namespace {
+
+// Runs in the page on [name, marked, click] per box. A click toggles, so a box is touched only
+// when it differs from the sheet: a mark already ticked stays, a tick of an earlier sheet is
+// cleared. A name must give exactly one element; a marked box must exist. Gives -1 when every
+// box is as the sheet wants, else the position of the box that ended the walk (those before it
+// stay as they were made).
+const QString TickSheetFunction = QStringLiteral(
+    "function(boxes) {"
+    "  for (let i = 0; i < boxes.length; ++i) {"
+    "    const [name, marked, click] = boxes[i];"
+    "    const found = document.getElementsByName(name);"
+    "    if (found.length > 1 || (marked && found.length === 0)) return i;"
+    "    if (found.length === 0 || found[0].checked === marked) continue;"
+    "    if (click) found[0].click(); else found[0].checked = marked;"
+    "  }"
+    "  return -1;"
+    "}");
+
+}
 
 SiteDriver::SiteDriver(Site site, QObject* parent)
     : QObject(parent)
@@ -259,38 +284,20 @@ bool SiteDriver::SetSingleCheck(Lottery::KujiType kujiType, const Lottery::Check
     return Trapped(QStringLiteral("SetSingleCheck"), false, [&] {
         if (!HasSheetShape(kujiType, blnCheck))
             return false;
-        // Every input of the page at once: its names and ticked states come in one batch each,
-        // and a state is read again only after the page was acted on.
-        const ElementCollection inputs = Ie().document().getElementsByTagName(QStringLiteral("input"));
-        QHash<QString, QList<int32_t>> byName;
-        for (int32_t i = 0; i < inputs.length(); ++i)
-            byName[inputs.item(i).name()].append(i);
-
-        const int32_t lastPosition = blnCheck.UBound(2);
-        const int32_t lastMark = blnCheck.UBound(3);
-        const int32_t clicked = ClickedPosition(lastPosition);
-        for (int32_t entry = 0; entry <= blnCheck.UBound(1); ++entry) {
-            for (int32_t position = 0; position <= lastPosition; ++position) {
-                for (int32_t mark = 0; mark <= lastMark; ++mark) {
-                    const bool wanted = blnCheck.Get(entry, position, mark);
-                    const QList<int32_t> found = byName.value(CheckBoxName(kujiType, entry, position, mark));
-                    if (found.size() > 1 || (wanted && found.isEmpty()))
-                        return false;
-                    if (found.isEmpty())
-                        continue;
-                    // A click toggles, so a box is touched only when it differs from the sheet:
-                    // a mark already ticked stays, a tick of an earlier sheet is cleared.
-                    const HtmlElement box = inputs.item(found.front());
-                    if (box.status() == wanted)
-                        continue;
-                    if (position == clicked)
-                        box.click();
-                    else
-                        box.setStatus(wanted);
-                }
-            }
-        }
-        return true;
+        // Every box of the sheet in the nesting entry, position, mark: its name, whether the sheet
+        // marks it, and whether it is clicked (the page's handlers run) or set.
+        const int32_t clicked = ClickedPosition(blnCheck.UBound(2));
+        QJsonArray boxes;
+        for (int32_t entry = 0; entry <= blnCheck.UBound(1); ++entry)
+            for (int32_t position = 0; position <= blnCheck.UBound(2); ++position)
+                for (int32_t mark = 0; mark <= blnCheck.UBound(3); ++mark)
+                    boxes.append(QJsonArray { CheckBoxName(kujiType, entry, position, mark), blnCheck.Get(entry, position, mark),
+                                              position == clicked });
+        // One call for the whole sheet: a call per box would take the better part of a second.
+        const HtmlDocument document = Ie().document();
+        const QJsonObject result = document.Context()->Call(QString(), TickSheetFunction, QJsonArray { boxes },
+                                                            DocumentContext::Reply::Posted);
+        return DocumentContext::ValueOf(result) == QJsonValue(-1);
     });
 }
 

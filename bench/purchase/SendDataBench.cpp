@@ -1,0 +1,127 @@
+// SendData of a full ten-entry toto sheet on the fake store's single-entry page, beside one
+// in-page script that ticks the same boxes in a single call: the least the browser link can take.
+
+#include "DocumentContext.h"
+#include "FakeSiteServer.h"
+#include "HeadlessChromium.h"
+#include "LotteryCodes.h"
+#include "TempAppFolder.h"
+#include "clsIE.h"
+#include "clsOfficial.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QListWidget>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace Lottery;
+
+namespace {
+
+class BenchOfficial : public clsOfficial {
+public:
+    using clsOfficial::clsOfficial;
+    using clsOfficial::CheckBoxName;
+    using clsOfficial::ClearPageChanged;
+    using clsOfficial::DocumentCompleteWait;
+    using clsOfficial::Ie;
+};
+
+// The store, the browser and a logged-in driver, made once for every run.
+struct Store {
+    TempAppFolder folder;
+    FakeSiteServer site { QStringLiteral(QUILMO_TEST_SITES "/official") };
+    HeadlessChromium chromium;
+    QListWidget messages;
+    std::unique_ptr<BenchOfficial> driver;
+    CheckData sheet = CheckData::ForKind(KujiToto);
+
+    Store()
+    {
+        const QString origin = site.Url(QString());
+        driver = std::make_unique<BenchOfficial>(basQuilmoSettings::Addresses {
+            origin + QStringLiteral("/index.html"), origin + QStringLiteral("/dcs/member.html"),
+            origin + QStringLiteral("/dcs/member.html"), origin + QStringLiteral("/img_system/"),
+            origin + QStringLiteral("/img_system/common_konyu/"), origin, origin });
+        driver->Initialize(&messages, 30);
+        QObject::connect(messages.model(), &QAbstractItemModel::rowsInserted, [this] {
+            if (messages.item(messages.count() - 1)->text().endsWith(QStringLiteral("ログインの待機中...")))
+                QTimer::singleShot(0, [this] { driver->LoginClick(); });
+        });
+        if (!driver->Login(0, true))
+            qFatal("the fake store's login failed");
+        for (int entry = 0; entry < 10; ++entry)
+            for (int position = 0; position < 13; ++position)
+                sheet.Set(entry, position, (entry * 7 + position * 3) % 3, true);
+    }
+
+    // A fresh single-entry sheet with no box ticked.
+    void OpenSheet()
+    {
+        driver->ClearPageChanged();
+        driver->Ie().Navigate(site.Url(QStringLiteral("/dcs/kuji.html?r=1234&c=01&m=single")));
+        if (!driver->DocumentCompleteWait())
+            qFatal("the single-entry sheet did not load");
+    }
+
+    // The sheet's boxes: clicked at the last position, ticked elsewhere, as SendData does.
+    [[nodiscard]] QJsonArray Boxes() const
+    {
+        QJsonArray boxes;
+        for (int entry = 0; entry < 10; ++entry)
+            for (int position = 0; position < 13; ++position)
+                for (int mark = 0; mark < 3; ++mark)
+                    if (sheet.Get(entry, position, mark))
+                        boxes.append(QJsonArray { driver->CheckBoxName(KujiToto, entry, position, mark), position == 12 });
+        return boxes;
+    }
+};
+
+Store* g_store = nullptr;
+
+void BM_SendDataFullTotoSheet(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_store->OpenSheet();
+        state.ResumeTiming();
+        if (!g_store->driver->SendData(g_store->sheet, 1))
+            state.SkipWithError("SendData failed");
+    }
+}
+
+void BM_OneInPageScriptLimit(benchmark::State& state)
+{
+    const QString tick = QStringLiteral(
+        "function(boxes) { for (const [name, click] of boxes) { const box = document.getElementsByName(name)[0];"
+        " if (box.checked) continue; if (click) box.click(); else box.checked = true; } return boxes.length; }");
+    const QJsonArray boxes = g_store->Boxes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_store->OpenSheet();
+        const HtmlDocument document = g_store->driver->Ie().document();
+        state.ResumeTiming();
+        document.Context()->Call(QString(), tick, QJsonArray { boxes }, DocumentContext::Reply::Value);
+    }
+}
+
+constexpr int Runs = 15;
+BENCHMARK(BM_SendDataFullTotoSheet)->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneInPageScriptLimit)->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Store store;
+    g_store = &store;
+    benchmark::RunSpecifiedBenchmarks();
+    g_store = nullptr;
+    benchmark::Shutdown();
+    return 0;
+}
