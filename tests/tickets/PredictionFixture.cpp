@@ -32,9 +32,9 @@ void ExpectBoxes(const MsgBoxResponder& responder, const std::vector<Box>& expec
 {
     ASSERT_EQ(responder.Count(), expected.size()) << label << (responder.Count() ? ": " + responder.Last().text.toStdString() : "");
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(responder.Boxes()[i].text, expected[i].text) << label;
+        EXPECT_EQ(responder.Boxes()[i].text.toStdString(), expected[i].text.toStdString()) << label;
         EXPECT_EQ(responder.Boxes()[i].style, expected[i].style) << label;
-        EXPECT_EQ(responder.Boxes()[i].title, expected[i].title) << label;
+        EXPECT_EQ(responder.Boxes()[i].title.toStdString(), expected[i].title.toStdString()) << label;
     }
 }
 
