@@ -3,6 +3,8 @@
 #include "App.h"
 #include "MsgBox.h"
 
+#include <exception>
+
 namespace ErrorReporter {
 
 namespace {
@@ -14,8 +16,9 @@ QString Title(const QString& head, const QString& classText, const QString& proc
 
 void ShowError(const QString& classText, const QString& procName, const QString& message)
 {
+    // The error form describes the error being handled; outside a handler there is none, as with a cleared error.
     if (message.isEmpty()) {
-        ShowError(classText, procName, RuntimeError());
+        ShowError(classText, procName, std::current_exception() ? RuntimeError::FromCurrentException() : RuntimeError());
         return;
     }
     MsgBox::Show(message, MsgBox::Exclamation, Title(App::Title(), classText, procName));

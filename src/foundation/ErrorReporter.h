@@ -9,10 +9,10 @@
 namespace ErrorReporter {
 
 // A warning box with the message; the title is the application title, the class text and the procedure.
+// The empty message shows the critical form of the error being handled instead.
 void ShowError(const QString& classText, const QString& procName, const QString& message);
 
 // A critical box with the caught error's description and number; the title starts with its source.
-// An empty message falls here, as the error form is chosen by the empty text alone.
 void ShowError(const QString& classText, const QString& procName, const RuntimeError& error);
 
 // The same as ShowError with "Initialize Err".

@@ -47,3 +47,24 @@ TEST(ErrorReporter, StandardExceptionsMapToRunTimeNumbers)
     }
     EXPECT_EQ(boxes.Last().text, QStringLiteral("index 12 ( 9 )"));
 }
+
+TEST(ErrorReporter, EmptyMessageShowsTheErrorBeingHandled)
+{
+    MsgBoxResponder boxes;
+    try {
+        throw RuntimeError(RuntimeError::PathNotFound, {}, QStringLiteral("Quilmo"));
+    } catch (...) {
+        ErrorReporter::ShowError(QStringLiteral("clsFileStream"), QStringLiteral("SaveToFile"), QString());
+    }
+    ErrorReporter::ShowError(QStringLiteral("clsFileStream"), QStringLiteral("SaveToFile"), QString());
+    const struct { const char* text; const char* title; } cases[] = {
+        {"Path not found ( 76 )", "Quilmo / clsFileStream / SaveToFile"},
+        {" ( 0 )", " / clsFileStream / SaveToFile"},
+    };
+    ASSERT_EQ(boxes.Count(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(boxes.Boxes()[i].text, QString::fromUtf8(cases[i].text)) << i;
+        EXPECT_EQ(boxes.Boxes()[i].style, 16) << i;
+        EXPECT_EQ(boxes.Boxes()[i].title, QString::fromUtf8(cases[i].title)) << i;
+    }
+}
