@@ -35,6 +35,15 @@ const QString TickSheetFunction = QStringLiteral(
     "  return -1;"
     "}");
 
+// Clicks a link that was found; no load wait follows.
+bool ClickIfFound(const HtmlElement& link)
+{
+    if (link.IsEmpty())
+        return false;
+    link.click();
+    return true;
+}
+
 }
 
 SiteDriver::SiteDriver(Site site, QObject* parent)
@@ -137,17 +146,24 @@ void SiteDriver::ReplaceIe()
     connect(m_Ie.get(), &clsIE::Quit, this, &SiteDriver::Ie_Quit, Qt::DirectConnection);
 }
 
+QRect SiteDriver::WindowBounds(int32_t width96, int32_t workWidth, int32_t workHeight, int32_t lngLeft)
+{
+    const float width = basStandard::DpiScaleX(width96);
+    const float right = basStandard::DpiScaleX(workWidth);
+    const float left = right > width + static_cast<float>(lngLeft) ? basStandard::DpiScaleX(lngLeft) : right - width;
+    // Halves go to the even neighbour, as the placement always rounded.
+    const auto whole = [](float value) { return static_cast<int>(std::lrint(value)); };
+    return { whole(left), whole(basStandard::DpiScaleY(0)), whole(width), whole(basStandard::DpiScaleY(workHeight)) };
+}
+
 void SiteDriver::PlaceWindow(int32_t lngLeft)
 {
     const clsWindow window;
-    const float width = basStandard::DpiScaleX(m_Site.width96);
-    const float workWidth = basStandard::DpiScaleX(window.WorkWidth());
-    const float left = workWidth > width + static_cast<float>(lngLeft) ? basStandard::DpiScaleX(lngLeft) : workWidth - width;
-    // Halves go to the even neighbour, as the placement always rounded.
-    Ie().Left(static_cast<int32_t>(std::lrint(left)));
-    Ie().Top(static_cast<int32_t>(std::lrint(basStandard::DpiScaleY(0))));
-    Ie().Width(static_cast<int32_t>(std::lrint(width)));
-    Ie().Height(static_cast<int32_t>(std::lrint(basStandard::DpiScaleY(window.WorkHeight()))));
+    const QRect bounds = WindowBounds(m_Site.width96, window.WorkWidth(), window.WorkHeight(), lngLeft);
+    Ie().Left(bounds.x());
+    Ie().Top(bounds.y());
+    Ie().Width(bounds.width());
+    Ie().Height(bounds.height());
     Ie().Visible(true);
 }
 
@@ -245,13 +261,7 @@ bool SiteDriver::LinkCheck(const QString& text, AddressMatch match)
 
 bool SiteDriver::LinkClick(const QString& text, AddressMatch match)
 {
-    return Trapped(QStringLiteral("LinkClick"), false, [&] {
-        const HtmlElement link = FindLinkByAddress(text, match);
-        if (link.IsEmpty())
-            return false;
-        link.click();
-        return true;
-    });
+    return Trapped(QStringLiteral("LinkClick"), false, [&] { return ClickIfFound(FindLinkByAddress(text, match)); });
 }
 
 bool SiteDriver::LinkCheckText(const QString& text, TextMatch match)
@@ -261,13 +271,7 @@ bool SiteDriver::LinkCheckText(const QString& text, TextMatch match)
 
 bool SiteDriver::LinkClickText(const QString& text, TextMatch match)
 {
-    return Trapped(QStringLiteral("LinkClickText"), false, [&] {
-        const HtmlElement link = FindLinkByText(text, match);
-        if (link.IsEmpty())
-            return false;
-        link.click();
-        return true;
-    });
+    return Trapped(QStringLiteral("LinkClickText"), false, [&] { return ClickIfFound(FindLinkByText(text, match)); });
 }
 
 bool SiteDriver::HasSheetShape(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck)

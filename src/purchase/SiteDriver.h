@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -121,6 +122,9 @@ protected:
     // (the page's handlers run) at the site's clicked position and set directly elsewhere; only a
     // box whose state differs from the sheet is touched, so earlier ticks never survive.
     virtual bool SetSingleCheck(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck);
+    // Where a new browser window goes: right of the main window (lngLeft wide at 96 dpi), or flush
+    // with the work area's right edge when it would not fit; the work area's full height.
+    [[nodiscard]] static QRect WindowBounds(int32_t width96, int32_t workWidth, int32_t workHeight, int32_t lngLeft);
     // The shape test: upper bounds (9, positions - 1, marks - 1) of the kind.
     [[nodiscard]] static bool HasSheetShape(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck);
 

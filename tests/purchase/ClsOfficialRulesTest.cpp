@@ -2,6 +2,7 @@
 #include "OfficialProbe.h"
 #include "RuntimeError.h"
 #include "TempAppFolder.h"
+#include "basStandard.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -59,6 +60,17 @@ TEST(SiteDriverRulesTest, TimeoutBeyondThirtyTwoBitsRaisesOverflowAndKeepsTheEar
     EXPECT_EQ(driver.TimeoutMs(), 30000);
     driver.Timeout(2147483);
     EXPECT_EQ(driver.TimeoutMs(), 2147483000);
+}
+
+TEST(SiteDriverRulesTest, TheBrowserWindowGoesRightOfTheMainWindowOrFlushWithTheWorkAreasEdge)
+{
+    if (basStandard::GetDpiRatioX() != 1.0f || basStandard::GetDpiRatioY() != 1.0f)
+        GTEST_SKIP() << "the figures below are for a 96 dpi screen";
+    EXPECT_EQ(OfficialProbe::WindowBounds(1060, 1920, 1040, 400), QRect(400, 0, 1060, 1040));
+    EXPECT_EQ(OfficialProbe::WindowBounds(1060, 1200, 900, 400), QRect(140, 0, 1060, 900));
+    // Exactly filling the work area is not "fits": the window ends at the edge either way.
+    EXPECT_EQ(OfficialProbe::WindowBounds(810, 1210, 900, 400), QRect(400, 0, 810, 900));
+    EXPECT_EQ(OfficialProbe::WindowBounds(1000, 800, 600, 0), QRect(-200, 0, 1000, 600));
 }
 
 TEST(ClsOfficialRulesTest, RoundIsReadFromTheSelectedTimeCell)

@@ -90,6 +90,19 @@ TEST_F(OfficialLoginTest, ClosingTheBrowserEndsAWaitWithoutTheTimeOutLine)
     EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList { QStringLiteral("InternetExplorerを終了"), QString(25, u'-') }));
 }
 
+TEST_F(OfficialLoginTest, WithoutABrowserTheLoginStillWaitsAndTimesOut)
+{
+    BrowserOptions missing = chromium.Options();
+    missing.browserPath = folder.File(QStringLiteral("no-such-browser"));
+    missing.profileFolder = folder.File(QStringLiteral("profile"));
+    BrowserOptions::SetDefault(missing);
+    driver->Timeout(1);
+    EXPECT_FALSE(driver->Login(0, true));
+    BrowserOptions::SetDefault(chromium.Options());
+    EXPECT_EQ(Lines(), (QStringList { QStringLiteral("オフィシャルにアクセス開始"), QStringLiteral("処理がタイムアウトしました") }));
+    EXPECT_TRUE(driver->IeOpen());
+}
+
 TEST_F(OfficialLoginTest, RunStopEndsTheLoginWaitForGood)
 {
     WhenLogged(QStringLiteral("ログインの待機中..."), [this] { driver->RunStop(); });

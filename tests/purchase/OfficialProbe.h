@@ -22,6 +22,7 @@ public:
     using clsOfficial::SingleSelect;
     using clsOfficial::ClearPageChanged;
     using clsOfficial::PageReadyWait;
+    using clsOfficial::WindowBounds;
 
     [[nodiscard]] bool PageChanged() const { return PageArrived(); }
 };

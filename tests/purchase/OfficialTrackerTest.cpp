@@ -75,6 +75,27 @@ TEST_F(OfficialTrackerTest, DetailedLogShowsAddressesSkippedFramesAndProcessingP
                                     QStringLiteral(">処理中") }));
 }
 
+TEST_F(OfficialTrackerTest, EmptyAddressesOfAnUnreadableSettingsFileMatchNoPageAndNoLink)
+{
+    ASSERT_TRUE(LoginAsUser());
+    basQuilmoSettings::Addresses empty;
+    empty.officialLoginUrl = site.Url(QStringLiteral("/dcs/member.html"));
+    OfficialProbe blank(empty);
+    QListWidget list;
+    blank.Initialize(&list, 2);
+    std::vector<PageCode> seen;
+    QObject::connect(&blank, &SiteDriver::ChangeURL, [&](PageCode& code) { seen.push_back(code); });
+    ASSERT_TRUE(blank.Login(0, false));
+
+    // The driver with its settings sees the page, the one without sees nothing of it.
+    ASSERT_TRUE(Open(QStringLiteral("/dcs/inquiry.html")));
+    EXPECT_EQ(driver->PagePosition(), clsOfficial::PageInquiry);
+    EXPECT_EQ(seen, std::vector<PageCode>());
+    // The page's only link is to the member menu; no link contains the empty menu or top address.
+    EXPECT_FALSE(blank.KujiSelect(0, Lottery::KujiToto, Lottery::KumiNone));
+    EXPECT_EQ(list.item(list.count() - 1)->text().mid(9), QStringLiteral("トップメニューが見つかりません"));
+}
+
 TEST_F(OfficialTrackerTest, PagesOfOtherSitesAreNotTrackedEvenWhenTheyCarryTheStoresAddress)
 {
     FakeSiteServer foreign(QStringLiteral(QUILMO_TEST_SITES "/official"));
