@@ -112,7 +112,10 @@ void Browser::Private::OnAttached(const QString& parentSession, const QJsonObjec
             known->TakeFrameTree(result.value(QStringLiteral("frameTree")).toObject());
     });
     connection.Post(QStringLiteral("Target.setAutoAttach"), AutoAttach(), session);
-    connection.Post(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, session);
+    connection.Post(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, session, [weak](const QJsonObject&) {
+        if (const auto known = weak.lock())
+            known->SetReady();
+    });
 }
 
 void Browser::Private::OnDetached(const QString& sessionId)
@@ -158,9 +161,10 @@ void Browser::Private::Flush()
 
 std::shared_ptr<PageTarget> Browser::Private::WaitForPage(const QString& targetId)
 {
-    q.Connection().WaitUntil([&] { return pages.contains(targetId); }, q.m_options.callTimeoutMs);
+    q.Connection().WaitUntil([&] { return pages.value(targetId) && pages.value(targetId)->IsReady(); },
+                             q.m_options.callTimeoutMs);
     const auto page = pages.value(targetId);
-    if (!page)
+    if (!page || !page->IsReady())
         throw BrowserFault(QStringLiteral("The browser window did not come up"));
     return page;
 }
@@ -226,6 +230,8 @@ std::unique_ptr<BrowserWindow> Browser::NewWindow()
     const QJsonObject created = m_connection->Call(
         QStringLiteral("Target.createTarget"),
         {{QStringLiteral("url"), QStringLiteral("about:blank")}, {QStringLiteral("newWindow"), true}});
+    // The empty first page has told its stop before the window is handed out, so that stop can
+    // never be taken for the end of the program's first load.
     const auto page = d->WaitForPage(created.value(QStringLiteral("targetId")).toString());
     return std::make_unique<BrowserWindow>(shared_from_this(), page);
 }

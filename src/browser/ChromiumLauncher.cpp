@@ -78,6 +78,8 @@ QStringList Arguments(const BrowserOptions& options)
         arguments << QStringLiteral("--no-sandbox");
     if (options.headless)
         arguments << QStringLiteral("--headless");
+    // The first tab opens nothing from outside; the program opens its own windows.
+    arguments << QStringLiteral("about:blank");
     return arguments;
 }
 

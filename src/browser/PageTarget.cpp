@@ -3,6 +3,7 @@
 #include "Browser.h"
 #include "DocumentContext.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QPointer>
 
@@ -13,11 +14,38 @@ constexpr int Loading = 1;
 constexpr int Interactive = 3;
 constexpr int Complete = 4;
 
+// How long a requested load may take to start before the request is taken as dropped.
+constexpr qint64 RequestLifeMs = 2000;
+
+qint64 NowMs()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return clock.elapsed();
+}
+
 QString FrameAddress(const QJsonObject& frame)
 {
     return frame.value(QStringLiteral("url")).toString() + frame.value(QStringLiteral("urlFragment")).toString();
 }
 
+}
+
+void PageTarget::Frame::Expect(const QString& loader)
+{
+    pendingLoader = loader;
+    pendingSince = NowMs();
+    startedSincePending = false;
+}
+
+bool PageTarget::Frame::Pending() const
+{
+    if (pendingLoader.isEmpty())
+        return false;
+    return pendingLoader != QLatin1String("*") || NowMs() - pendingSince <= RequestLifeMs;
 }
 
 PageTarget::PageTarget(Browser& browser, QString targetId, QString sessionId, std::shared_ptr<PageTarget> root)
@@ -54,16 +82,21 @@ void PageTarget::HandleEvent(const QString& method, const QJsonObject& params)
     if (method == QLatin1String("Page.frameStartedLoading")) {
         Frame& frame = m_frames[frameId];
         frame.loading = true;
-        frame.startedSincePending = !frame.pendingLoader.isEmpty();
+        frame.startedSincePending = frame.Pending();
     } else if (method == QLatin1String("Page.frameStoppedLoading")) {
         FrameStopped(frameId);
     } else if (method == QLatin1String("Page.frameStartedNavigating")) {
         // A load that will replace the document: the frame is busy from here until it commits.
-        if (params.value(QStringLiteral("navigationType")).toString().contains(QLatin1String("ameDocument")))
+        const QString type = params.value(QStringLiteral("navigationType")).toString();
+        if (type == QLatin1String("sameDocument") || type == QLatin1String("historySameDocument"))
             return;
+        m_frames[frameId].Expect(params.value(QStringLiteral("loaderId")).toString());
+    } else if (method == QLatin1String("Page.frameRequestedNavigation")) {
+        // Told before the click or script that asked for it returns, while the start comes
+        // a little later: the frame is busy from the request on.
         Frame& frame = m_frames[frameId];
-        frame.pendingLoader = params.value(QStringLiteral("loaderId")).toString();
-        frame.startedSincePending = false;
+        if (params.value(QStringLiteral("disposition")).toString() == QLatin1String("currentTab") && !frame.Pending())
+            frame.Expect(QStringLiteral("*"));
     } else if (method == QLatin1String("Page.frameNavigated")) {
         const QJsonObject info = params.value(QStringLiteral("frame")).toObject();
         Frame& frame = m_frames[info.value(QStringLiteral("id")).toString()];
@@ -113,11 +146,16 @@ void PageTarget::Lifecycle(const QJsonObject& params)
     Frame& frame = m_frames[params.value(QStringLiteral("frameId")).toString()];
     const QString name = params.value(QStringLiteral("name")).toString();
     const QString loader = params.value(QStringLiteral("loaderId")).toString();
-    if (name == QLatin1String("init")) {
-        frame.documentLoader = loader;
-        frame.readyState = Loading;
+    if (name == QLatin1String("init") || name == QLatin1String("commit")) {
+        if (loader != frame.documentLoader) {
+            frame.documentLoader = loader;
+            frame.readyState = Loading;
+        }
         return;
     }
+    // The states told again when the session attached may come before the document's load is known.
+    if (frame.documentLoader.isEmpty())
+        frame.documentLoader = loader;
     if (loader != frame.documentLoader)
         return;
     if (name == QLatin1String("DOMContentLoaded"))
@@ -209,7 +247,7 @@ bool PageTarget::Busy() const
 int PageTarget::ReadyState() const
 {
     const Frame main = m_frames.value(m_targetId);
-    if (!main.pendingLoader.isEmpty())
+    if (main.Pending())
         return Loading;
     if (!main.loading)
         return main.readyState;
@@ -229,9 +267,7 @@ int PageTarget::MainContextId() const
 
 void PageTarget::MarkLoading()
 {
-    Frame& main = m_frames[m_targetId];
-    main.pendingLoader = QStringLiteral("*");
-    main.startedSincePending = false;
+    m_frames[m_targetId].Expect(QStringLiteral("*"));
 }
 
 void PageTarget::LoadRequested(const QString& loaderId)

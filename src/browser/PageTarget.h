@@ -25,6 +25,10 @@ public:
     [[nodiscard]] const QString& SessionId() const { return m_sessionId; }
     [[nodiscard]] bool IsPage() const { return !m_root; }
     [[nodiscard]] bool IsClosed() const { return m_closed; }
+    // True once the browser has answered the set-up of the session: the states it tells again
+    // on attaching (frames, loads, scripts) are all in.
+    [[nodiscard]] bool IsReady() const { return m_ready; }
+    void SetReady() { m_ready = true; }
     // The page this target belongs to (itself for a page).
     [[nodiscard]] PageTarget& Root() { return m_root ? *m_root : *this; }
 
@@ -72,9 +76,14 @@ private:
         // ("*" until the browser names it). Events of other loads are late ones of an old document.
         QString documentLoader;
         QString pendingLoader;
+        qint64 pendingSince = 0;
         bool startedSincePending = false;
 
-        [[nodiscard]] bool Busy() const { return loading || !pendingLoader.isEmpty(); }
+        void Expect(const QString& loader);
+        // A load asked for that the browser has not started (and may never start: the page
+        // stopped it) counts for a short while only.
+        [[nodiscard]] bool Pending() const;
+        [[nodiscard]] bool Busy() const { return loading || Pending(); }
     };
 
     void FrameStopped(const QString& frameId);
@@ -95,4 +104,5 @@ private:
     std::vector<std::weak_ptr<DocumentContext>> m_documents;
     bool m_dialogOpen = false;
     bool m_closed = false;
+    bool m_ready = false;
 };

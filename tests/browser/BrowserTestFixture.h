@@ -3,6 +3,7 @@
 #include "BrowserWindow.h"
 #include "FakeSiteServer.h"
 #include "HeadlessChromium.h"
+#include "QStringPrinter.h"
 #include "Runtime.h"
 
 #include <QElapsedTimer>
@@ -11,13 +12,7 @@
 
 // One headless browser, one window and the common fake pages for each test.
 class BrowserTestFixture : public ::testing::Test {
-protected:
-    BrowserTestFixture()
-        : site(QStringLiteral(QUILMO_TEST_SITES "/common"))
-        , window(chromium.browser().NewWindow())
-    {
-    }
-
+public:
     // Lets events run until the test holds; False after the time.
     template <typename Test>
     static bool WaitFor(Test&& test, int timeoutMs = 10000)
@@ -31,6 +26,13 @@ protected:
             Runtime::DoEvents();
         }
         return true;
+    }
+
+protected:
+    BrowserTestFixture()
+        : site(QStringLiteral(QUILMO_TEST_SITES "/common"))
+        , window(chromium.browser().NewWindow())
+    {
     }
 
     // Opens the page and waits until the window is idle with the document complete.

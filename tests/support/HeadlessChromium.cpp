@@ -1,27 +1,7 @@
 #include "HeadlessChromium.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-
 #include <csignal>
-
-namespace {
-
-void KillAll(qint64 processId)
-{
-    if (processId <= 0)
-        return;
-    const auto pid = static_cast<pid_t>(processId);
-    // A detached start makes the browser lead its own process group; its helpers are in it.
-    QElapsedTimer clock;
-    clock.start();
-    while (::kill(pid, 0) == 0 && clock.elapsed() < 5000)
-        QThread::msleep(20);
-    ::kill(-pid, SIGKILL);
-    ::kill(pid, SIGKILL);
-}
-
-}
+#include <unistd.h>
 
 HeadlessChromium::HeadlessChromium()
     : m_previous(BrowserOptions::Default())
@@ -31,13 +11,20 @@ HeadlessChromium::HeadlessChromium()
     m_options.callTimeoutMs = 10000;
     BrowserOptions::SetDefault(m_options);
     m_browser = Browser::Connect(m_options);
+    // A detached start puts the browser and all its helpers into a process group of their own.
+    m_processGroup = ::getpgid(static_cast<pid_t>(m_browser->ProcessId()));
+}
+
+void HeadlessChromium::Disconnect()
+{
+    m_browser.reset();
 }
 
 HeadlessChromium::~HeadlessChromium()
 {
-    const qint64 processId = m_browser->ProcessId();
-    m_browser->Close();
+    // The profile is thrown away, so nothing needs a clean shutdown: every process goes at once.
+    if (m_processGroup > 1)
+        ::kill(-m_processGroup, SIGKILL);
     m_browser.reset();
-    KillAll(processId);
     BrowserOptions::SetDefault(m_previous);
 }

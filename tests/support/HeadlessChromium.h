@@ -8,8 +8,8 @@
 
 // Headless Chromium for one test, on a fresh temporary profile, started through the browser
 // layer. While the object lives its options are the process-wide default, so every browser
-// driver the test creates (clsIE, the site drivers) drives this browser. The destructor ends the
-// browser and kills whatever is left of its processes, so none outlives the test.
+// driver the test creates (clsIE, the site drivers) drives this browser. The destructor kills the
+// browser's whole process group, so none of its processes outlives the test.
 //
 //     HeadlessChromium chromium;
 //     clsIE ie;           // takes chromium's options
@@ -25,9 +25,14 @@ public:
     [[nodiscard]] const std::shared_ptr<Browser>& Shared() const { return m_browser; }
     [[nodiscard]] const BrowserOptions& Options() const { return m_options; }
 
+    // Drops this object's connection while the browser runs on, as when the program ends;
+    // the browser is still killed at the end.
+    void Disconnect();
+
 private:
     QTemporaryDir m_profile;
     BrowserOptions m_options;
     BrowserOptions m_previous;
     std::shared_ptr<Browser> m_browser;
+    qint64 m_processGroup = 0;
 };
