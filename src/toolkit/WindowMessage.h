@@ -20,6 +20,7 @@ constexpr int32_t WM_MOUSEWHEEL = 0x20A;
 constexpr int32_t WM_XBUTTONDOWN = 0x20B;
 constexpr int32_t WM_XBUTTONUP = 0x20C;
 constexpr int32_t WM_XBUTTONDBLCLK = 0x20D;
+constexpr int32_t WM_MOUSEHWHEEL = 0x20E;
 constexpr int32_t WM_MOUSEHOVER = 0x2A1;
 constexpr int32_t WM_MOUSELEAVE = 0x2A3;
 

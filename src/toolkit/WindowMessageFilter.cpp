@@ -205,9 +205,15 @@ bool WindowMessageFilter::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Wheel: {
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+        const QPoint angle = wheel->angleDelta();
+        // The start or end of a scroll gesture turns nothing; the platform sends no message for it.
+        if (angle.isNull())
+            return false;
+        // A sideways turn is the tilt message, whose positive side is to the right (Qt's is to the left).
+        const bool vertical = angle.y() != 0;
         const QPoint screen = wheel->globalPosition().toPoint();
-        passed = Dispatch(WM_MOUSEWHEEL, MakeLong(KeyState(wheel->buttons(), wheel->modifiers()), delta),
+        passed = Dispatch(vertical ? WM_MOUSEWHEEL : WM_MOUSEHWHEEL,
+                          MakeLong(KeyState(wheel->buttons(), wheel->modifiers()), vertical ? angle.y() : -angle.x()),
                           MakeLong(screen.x(), screen.y()));
         break;
     }

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-void SendWheel(QWidget* widget, QPoint local, int delta, Qt::KeyboardModifiers modifiers = {})
+void SendWheel(QWidget* widget, QPoint local, QPoint angle, Qt::KeyboardModifiers modifiers = {})
 {
-    QWheelEvent event(QPointF(local), QPointF(widget->mapToGlobal(local)), QPoint(), QPoint(0, delta), Qt::NoButton,
+    QWheelEvent event(QPointF(local), QPointF(widget->mapToGlobal(local)), QPoint(), angle, Qt::NoButton,
                       modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
 }
@@ -113,9 +113,11 @@ TEST_F(clsMouseEventTest, EventSequences)
              QTest::mouseMove(w, QPoint(12, 9));
          },
          {QStringLiteral("Move 0 0 9,9"), QStringLiteral("Down 1 0 9,9"), QStringLiteral("Move 1 0 12,9")}},
-        {"wheel inside", [](PictureBox* w) { SendWheel(w, QPoint(10, 10), -120, Qt::ShiftModifier); },
+        {"wheel inside", [](PictureBox* w) { SendWheel(w, QPoint(10, 10), QPoint(0, -120), Qt::ShiftModifier); },
          {QStringLiteral("Wheel -120 1 10,10")}},
-        {"wheel outside", [](PictureBox* w) { SendWheel(w, QPoint(150, 10), 120); }, {}},
+        {"wheel outside", [](PictureBox* w) { SendWheel(w, QPoint(150, 10), QPoint(0, 120)); }, {}},
+        {"wheel tilted sideways", [](PictureBox* w) { SendWheel(w, QPoint(10, 10), QPoint(120, 0)); }, {}},
+        {"end of a scroll gesture", [](PictureBox* w) { SendWheel(w, QPoint(10, 10), QPoint(0, 0)); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +134,7 @@ TEST_F(clsMouseEventTest, EventSequences)
 TEST_F(clsMouseEventTest, TheFirstMoveEntersAndAWheelBeforeItIsNotReported)
 {
     tracker->Initialize(surface);
-    SendWheel(surface, QPoint(10, 10), 120);
+    SendWheel(surface, QPoint(10, 10), QPoint(0, 120));
     EXPECT_TRUE(log.isEmpty());
     QTest::mouseMove(surface, QPoint(5, 6));
     QTest::mouseMove(surface, QPoint(8, 6));
