@@ -48,6 +48,10 @@ void ScrollBar::SetValue(int32_t value)
     const int16_t checked = Checked16(value);
     if (checked < minimum() || checked > maximum())
         throw RuntimeError(RuntimeError::InvalidPropertyValue);
+    // While the thumb is dragged the value is the thumb's place, so setting that place changes nothing;
+    // the change comes once, when the thumb is released.
+    if (checked == Value())
+        return;
     setValue(checked);
 }
 

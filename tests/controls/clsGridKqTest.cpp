@@ -221,6 +221,20 @@ TEST_F(clsGridKqTest, SettingABarRunsANestedRefreshAndRaisesScroll)
     vertical->setSliderDown(false);
 }
 
+// While the thumb is dragged the bar's value is the thumb's place: each step scrolls once, the release once more.
+TEST_F(clsGridKqTest, DraggingTheThumbScrollsOncePerStepAndOnceOnRelease)
+{
+    log.clear();
+    vertical->setSliderDown(true);
+    vertical->setSliderPosition(8);
+    vertical->setSliderPosition(9);
+    EXPECT_EQ(kq.RowPos(), 9);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("Scroll 1,8"), QStringLiteral("Scroll 1,9")}));
+    vertical->setSliderDown(false);
+    EXPECT_EQ(vertical->value(), 9);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("Scroll 1,8"), QStringLiteral("Scroll 1,9"), QStringLiteral("Scroll 1,9")}));
+}
+
 TEST_F(clsGridKqTest, OnlyTheCellsThatChangeAreRedrawnWhenScrolling)
 {
     for (int32_t r = 1; r <= 20; ++r)
