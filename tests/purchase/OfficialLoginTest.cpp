@@ -73,6 +73,17 @@ TEST_F(OfficialLoginTest, AWaitTimesOutWithItsLine)
     EXPECT_EQ(Lines().last(), QStringLiteral("処理がタイムアウトしました"));
 }
 
+TEST_F(OfficialLoginTest, AZeroTimeOutTakesOnlyAPageAlreadyThere)
+{
+    ASSERT_TRUE(LoginAsUser());
+    driver->Timeout(0);
+    EXPECT_TRUE(driver->DocumentCompleteWait());
+    driver->ClearPageChanged();
+    const int mark = Mark();
+    EXPECT_FALSE(driver->DocumentCompleteWait());
+    EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("処理がタイムアウトしました") });
+}
+
 TEST_F(OfficialLoginTest, ClosingTheBrowserEndsAWaitWithoutTheTimeOutLine)
 {
     ASSERT_TRUE(LoginAsUser());

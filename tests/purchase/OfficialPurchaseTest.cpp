@@ -211,6 +211,17 @@ TEST_F(OfficialPurchaseTest, ActionClickSucceedsOnlyOnItsOwnResultPage)
     EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("購入カートボタンが見つかりません") });
 }
 
+TEST_F(OfficialPurchaseTest, ActionClickGivesUpWhenNoQuestionBoxOpens)
+{
+    ASSERT_TRUE(LoginAsUser());
+    ASSERT_TRUE(Open(QStringLiteral("/dcs/kuji.html?r=1234&c=05&m=single&noconfirm=1")));
+    const int mark = Mark();
+    EXPECT_FALSE(driver->ActionClick(clsOfficial::OfficialCart));
+    const QStringList lines = LinesSince(mark);
+    EXPECT_EQ(lines.first(), QStringLiteral("購入カートボタンをクリック"));
+    EXPECT_EQ(lines.last(), QStringLiteral("ダイアログのクリックに失敗"));
+}
+
 TEST_F(OfficialPurchaseTest, TheDelayedClickGoesToTheLinkFoundWhileThePageKeepsAddingLinks)
 {
     ASSERT_TRUE(LoginAsUser());
