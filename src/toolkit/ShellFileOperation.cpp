@@ -59,6 +59,9 @@ bool RenameEntry(const QString& from, const QString& to)
 // The new content goes beside the old file and is renamed over it, so a failed copy keeps the old file.
 bool CopyFileContent(const QString& from, const QString& to)
 {
+    // A pipe or a device would block the copy or never end; only plain files have content to copy.
+    if (!QFileInfo(from).isFile())
+        return false;
     QFile in(from);
     QSaveFile out(to);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))

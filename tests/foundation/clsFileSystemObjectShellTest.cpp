@@ -70,6 +70,24 @@ TEST_F(ShellOperations, CopyIntoItselfFailsWithABox)
     EXPECT_FALSE(Exists("tree/inner"));
 }
 
+// Reading a pipe waits for a writer that never comes, so a copy must refuse it instead of hanging.
+TEST_F(ShellOperations, CopyRefusesAPipeAlsoInsideAFolder)
+{
+    Write("tree/x", "x");
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.File(QStringLiteral("tree/pipe"))).constData(), 0600), 0);
+    const struct { const char* source; const char* destination; } cases[] = {
+        {"tree/pipe", "copied-pipe"},
+        {"tree", "copied-tree"},
+    };
+    for (const auto& c : cases) {
+        boxes.Clear();
+        EXPECT_FALSE(fso.ShellCopy(QString::fromUtf8(c.source), QString::fromUtf8(c.destination), true)) << c.source;
+        ASSERT_EQ(boxes.Count(), 1u) << c.source;
+        EXPECT_EQ(boxes.Last().style, 16);
+        EXPECT_TRUE(boxes.Last().text.contains(folder.File(QStringLiteral("tree/pipe")))) << qPrintable(boxes.Last().text);
+    }
+}
+
 TEST_F(ShellOperations, MissingSourceFailsWithABox)
 {
     EXPECT_FALSE(fso.ShellMove(QStringLiteral("none.txt"), QStringLiteral("b.txt"), true));
