@@ -1,11 +1,10 @@
 #include "clsCommonDialog.h"
 
-#include "App.h"
 #include "Cp932.h"
 #include "FileDialog.h"
+#include "FilePath.h"
 #include "RuntimeError.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -28,9 +27,7 @@ QStringList NameFilters(const QString& platformFilter)
 // Like every path of the program, a relative folder lies under the program's folder.
 QString FolderOf(const QString& dir)
 {
-    if (dir.isEmpty() || QDir::isAbsolutePath(dir))
-        return dir;
-    return QDir(App::Path()).filePath(dir);
+    return dir.isEmpty() ? dir : FilePath::Complete(dir);
 }
 
 FileDialog::Request MakeRequest(QWidget* owner, FileDialog::Mode mode, const QString& filter, const QString& dir,
