@@ -1,10 +1,14 @@
 #include "clsOfficial.h"
 
+#include "DocumentContext.h"
 #include "SilentReport.h"
 #include "SiteAddress.h"
 #include "clsIE.h"
 
+#include <QJsonArray>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 using SilentReport::Trapped;
 
@@ -30,6 +34,13 @@ QString Squeezed(QString text)
     text.remove(QChar(0x3000)).remove(u' ').remove(u'\r').remove(u'\n');
     return text.trimmed();
 }
+
+// Runs in the page on an element, or on an array of elements with the item's position.
+const QString ClickLaterFunction = QStringLiteral(
+    "function(index, milliseconds) {"
+    "  const element = index < 0 ? this : this[index];"
+    "  setTimeout(() => element.click(), milliseconds);"
+    "}");
 
 // Holds a flag up for a scope, however the scope ends.
 class RaisedFlag {
@@ -500,7 +511,7 @@ bool clsOfficial::ActionClick(uint8_t bytOfficialType)
                 continue;
             AddMessage(name + QStringLiteral("ボタンをクリック"));
             ClearPageChanged();
-            ClickAfterPause(anchor);
+            ScheduleClick(anchor);
             if (!Ie().DialogClick()) {
                 AddMessage(QStringLiteral("ダイアログのクリックに失敗"));
                 return false;
@@ -526,14 +537,11 @@ bool clsOfficial::ActionClick(uint8_t bytOfficialType)
     });
 }
 
-void clsOfficial::ClickAfterPause(const HtmlElement& element)
+void clsOfficial::ScheduleClick(const HtmlElement& element)
 {
-    // The store's link wants a moment after the sheet was ticked; the click goes to the very
-    // element found, and returns as soon as the page's question box is open.
-    const uint32_t start = Runtime::TickCount();
-    while (Runtime::TickCount() - start < 200) {
-        Runtime::Sleep(10);
-        Runtime::DoEvents();
-    }
-    element.click();
+    // The store's link wants a moment after the sheet was ticked, and the question box it opens
+    // must find DialogClick already polling: the page itself clicks the very element found,
+    // 200 ms after this call has returned.
+    element.Context()->Call(element.ObjectId(), ClickLaterFunction, QJsonArray { element.Index(), 200 },
+                            DocumentContext::Reply::Value);
 }

@@ -97,7 +97,7 @@ protected:
 
 private:
     void SetAutorunLogged(bool blnValue, const QString& line);
-    void ClickAfterPause(const HtmlElement& element);
+    void ScheduleClick(const HtmlElement& element);
 
     QString m_TopUrl;
     QString m_LoginUrl;
