@@ -1,4 +1,5 @@
 #include "OfficialStoreFixture.h"
+#include "clsTotoFileCsv.h"
 
 using namespace Lottery;
 
@@ -6,8 +7,24 @@ namespace {
 
 class OfficialPurchaseTest : public OfficialStoreFixture {};
 
-TEST_F(OfficialPurchaseTest, ASheetGoesIntoTheCartAndTheLastShortSheetIsReserved)
+TEST_F(OfficialPurchaseTest, APredictionFilesSheetsGoIntoTheCartAndTheShortLastOneIsReserved)
 {
+    // Thirteen toto entries: a full sheet and a last sheet of three.
+    QByteArray csv;
+    for (int entry = 0; entry < 13; ++entry) {
+        QStringList marks;
+        for (int position = 0; position < 13; ++position)
+            marks << QString::number((entry + position * 2) % 3);
+        csv += marks.join(QLatin1Char(',')).toLatin1() + "\r\n";
+    }
+    folder.Write(QStringLiteral("UserData/toto-1234.csv"), csv);
+    clsTotoFileCsv file;
+    ASSERT_EQ(file.CsvFileLoad(folder.File(QStringLiteral("UserData/toto-1234.csv"))), 13);
+    CheckData full;
+    CheckData last;
+    file.GetCheckDataPage(full, 1, 10);
+    file.GetCheckDataPage(last, 2, 3);
+
     ASSERT_TRUE(LoginAsUser());
     EXPECT_TRUE(Lines().contains(QStringLiteral("オフィシャルにログイン")));
     EXPECT_EQ(driver->PagePosition(), clsOfficial::PageMemberMenu);
@@ -17,7 +34,6 @@ TEST_F(OfficialPurchaseTest, ASheetGoesIntoTheCartAndTheLastShortSheetIsReserved
     // The menu's first "通常購入" link lacks the purchase script and is passed over.
     EXPECT_FALSE(driver->Ie().document().url().contains(QStringLiteral("decoy")));
 
-    const CheckData full = Sheet(KujiToto, 10);
     int mark = Mark();
     ASSERT_TRUE(driver->SendData(full, 1));
     EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral("シングルデータを送信中... No.1"), QStringLiteral("シングルデータの送信完了") }));
@@ -41,18 +57,16 @@ TEST_F(OfficialPurchaseTest, ASheetGoesIntoTheCartAndTheLastShortSheetIsReserved
 
     // From the cart the walk continues there, without the member menu.
     mark = Mark();
-    ASSERT_TRUE(driver->KujiSelect(1234, KujiTotoGoal3, KumiNone));
+    ASSERT_TRUE(driver->KujiSelect(1234, KujiToto, KumiNone));
     EXPECT_FALSE(LinesSince(mark).contains(QStringLiteral("会員メニューを表示")));
     EXPECT_EQ(driver->PagePosition(), clsOfficial::PageKujiSingle);
-    EXPECT_EQ(driver->GetKujiType(), KujiTotoGoal3);
 
-    const CheckData last = Sheet(KujiTotoGoal3, 3, 1);
     ASSERT_TRUE(driver->SendData(last, 2));
     ASSERT_TRUE(driver->ActionClick(clsOfficial::OfficialReserve));
     EXPECT_EQ(Lines().last(), QStringLiteral("<<<予約完了>>>"));
     ASSERT_EQ(site.Posts().size(), 2u);
-    EXPECT_EQ(site.Posts().at(1).Field(QStringLiteral("commodityId")), QStringLiteral("02"));
-    EXPECT_EQ(PostedBoxes(site.Posts().at(1)), Boxes(KujiTotoGoal3, last));
+    EXPECT_EQ(PostedBoxes(site.Posts().at(1)), Boxes(KujiToto, last));
+    EXPECT_EQ(PostedBoxes(site.Posts().at(1)).size(), 3 * 13);
 }
 
 TEST_F(OfficialPurchaseTest, ThePageHoldsExactlyTheLastSheetSentWhateverWasTickedBefore)
@@ -80,6 +94,7 @@ TEST_F(OfficialPurchaseTest, EveryKindAndGroupIsReachedAndSentAfterAReservationT
     };
     const Case cases[] = {
         { KujiTotoGoal2, KumiNone, "05" },
+        { KujiTotoGoal3, KumiNone, "02" },
         { KujiMinitoto, KumiA, "06" },
         { KujiToto, KumiNone, "01" },
     };
