@@ -6,6 +6,7 @@
 #include "Cp932.h"
 #include "Runtime.h"
 #include "RuntimeError.h"
+#include "SilentReport.h"
 #include "basIeDialog.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ void clsIE::Initialize()
         m_browser = Browser::Connect(m_options);
         Bind(m_browser->NewWindow());
     } catch (...) {
-        ErrReport(QStringLiteral("IE Initialize"));
+        SilentReport::ErrReport(QStringLiteral("IE Initialize"));
     }
 }
 
@@ -81,7 +82,7 @@ bool clsIE::InitializeSearch(const QString& strURL)
             return true;
         }
     } catch (...) {
-        ErrReport(QStringLiteral("IE InitializeSearch"));
+        SilentReport::ErrReport(QStringLiteral("IE InitializeSearch"));
     }
     return false;
 }
@@ -164,7 +165,7 @@ void clsIE::LoadWait(int32_t Milliseconds)
                 return;
         }
     } catch (...) {
-        ErrReport(QStringLiteral("LoadWait"));
+        SilentReport::ErrReport(QStringLiteral("LoadWait"));
     }
 }
 
@@ -173,7 +174,7 @@ void clsIE::QuitBrowser()
     try {
         Window().Close();
     } catch (...) {
-        ErrReport(QStringLiteral("Quit"));
+        SilentReport::ErrReport(QStringLiteral("Quit"));
     }
 }
 
@@ -182,7 +183,7 @@ QString clsIE::GetTitle()
     try {
         return Window().LocationName();
     } catch (...) {
-        ErrReport(QStringLiteral("GetTitle"));
+        SilentReport::ErrReport(QStringLiteral("GetTitle"));
     }
     return {};
 }
@@ -193,7 +194,7 @@ void clsIE::Navigate(const QString& strURL)
         Window().Navigate(strURL);
         LoadWait(PollMs);
     } catch (...) {
-        ErrReport(QStringLiteral("Navigate"));
+        SilentReport::ErrReport(QStringLiteral("Navigate"));
     }
 }
 
@@ -218,7 +219,7 @@ bool clsIE::FindLink(const QString& operation, bool reverse, const std::function
             break;
         }
     } catch (...) {
-        ErrReport(operation);
+        SilentReport::ErrReport(operation);
     }
     return found;
 }
@@ -240,7 +241,7 @@ bool clsIE::FindInput(const QString& operation, bool reverse, const std::functio
             break;
         }
     } catch (...) {
-        ErrReport(operation);
+        SilentReport::ErrReport(operation);
     }
     return found;
 }
@@ -295,7 +296,7 @@ bool clsIE::InputClick(const QString& strID)
         found = true;
         ClickAndWait(input);
     } catch (...) {
-        ErrReport(QStringLiteral("InputClick"));
+        SilentReport::ErrReport(QStringLiteral("InputClick"));
     }
     return found;
 }
@@ -327,7 +328,7 @@ bool clsIE::CheckBoxClick(const QString& strName, bool blnValue)
             break;
         }
     } catch (...) {
-        ErrReport(QStringLiteral("CheckBoxClick"));
+        SilentReport::ErrReport(QStringLiteral("CheckBoxClick"));
     }
     return found;
 }
@@ -378,9 +379,3 @@ void clsIE::Ie_OnQuit()
     emit Quit();
 }
 
-void clsIE::ErrReport(const QString& operation)
-{
-    const RuntimeError error = RuntimeError::FromCurrentException();
-    Q_UNUSED(error);
-    Q_UNUSED(operation);
-}

@@ -109,8 +109,6 @@ private:
     void ClickAndWait(const HtmlElement& element);
     bool FindLink(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match);
     bool FindInput(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match);
-    // Reads the error being handled and drops it, as the silent reporter of this subsystem does.
-    static void ErrReport(const QString& operation);
 
     BrowserOptions m_options;
     std::shared_ptr<Browser> m_browser;

@@ -59,6 +59,9 @@ FakeSiteServer::FakeSiteServer(const QString& folder)
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         Serve(request.method, request.path, request.body, &response);
     };
+    // One request per connection: no connection lingers after a test, so the server stops at once
+    // even while the browser still holds its pages.
+    m_server->set_keep_alive_max_count(1);
     m_server->Get(".*", serve);
     m_server->Post(".*", serve);
     m_port = m_server->bind_to_any_port("127.0.0.1");

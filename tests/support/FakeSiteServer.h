@@ -30,6 +30,9 @@ class Server;
 //
 // The same pages are also reachable as "localhost", which the browser treats as another site,
 // so a page can hold a cross-site frame that runs in another browser process (OtherSiteUrl).
+//
+// Declare the server before the browser in a fixture: the browser then goes first, and the
+// server's stop does not wait on connections the browser opened ahead of need.
 class FakeSiteServer {
 public:
     struct FormPost {

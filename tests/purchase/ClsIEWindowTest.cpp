@@ -1,0 +1,152 @@
+#include "ClsIETest.h"
+
+#include "Browser.h"
+#include "BrowserWindow.h"
+#include "RuntimeError.h"
+#include "TempAppFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QUrl>
+
+TEST_F(ClsIETest, DialogClickPressesOkOnTheBoxThePageOpensLater)
+{
+    struct Case {
+        const char* link;
+        const char* title;
+    };
+    for (const Case& entry : {Case{"アラート", "alerted"}, Case{"確認", "confirmed"}}) {
+        ASSERT_TRUE(Open(QStringLiteral("/dialog.html")));
+        ASSERT_TRUE(ie.LinkClick(QString::fromUtf8(entry.link)));
+        EXPECT_TRUE(ie.DialogClick()) << entry.link;
+        ASSERT_TRUE(WaitFor([&] { return ie.GetTitle() == QLatin1String(entry.title); })) << entry.link;
+    }
+}
+
+TEST_F(ClsIETest, DialogClickLeavesOtherWindowsBoxesAloneAndGivesUpAfterFiveSeconds)
+{
+    ASSERT_TRUE(Open(QStringLiteral("/dialog.html")));
+    const std::unique_ptr<BrowserWindow> other = chromium.browser().NewWindow();
+    other->Navigate(site.Url(QStringLiteral("/dialog.html")));
+    ASSERT_TRUE(WaitFor([&] { return !other->Busy() && other->ReadyState() == 4; }));
+    other->Document().getElementById(QStringLiteral("direct")).click();
+    ASSERT_TRUE(other->DialogOpen());
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(ie.DialogClick());
+    EXPECT_GE(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_TRUE(other->DialogOpen());
+}
+
+TEST_F(ClsIETest, InitializeSearchBindsOnlyAPageWhoseAddressBeginsWithTheText)
+{
+    ASSERT_TRUE(Open(QStringLiteral("/target.html")));
+    const QString bank = site.Url(QStringLiteral("/bank/"));
+    // A foreign page that carries the address in its query.
+    const std::unique_ptr<BrowserWindow> foreign = chromium.browser().NewWindow();
+    foreign->Navigate(site.OtherSiteUrl(QStringLiteral("/finders.html?next=")) + bank);
+    ASSERT_TRUE(WaitFor([&] { return !foreign->Busy() && foreign->ReadyState() == 4; }));
+
+    struct Case {
+        QString address;
+        bool found;
+    };
+    const QString port = QString::number(site.Port());
+    const std::vector<Case> cases{
+        {site.Url(QStringLiteral("/target")), true},
+        {QStringLiteral("HTTP://127.0.0.1:") + port + QStringLiteral("/target.html"), true},
+        {site.Url(QStringLiteral("/TARGET.html")), false},
+        {bank, false},
+        {QStringLiteral("127.0.0.1"), false},
+    };
+    for (const Case& entry : cases) {
+        clsIE attached;
+        EXPECT_EQ(attached.InitializeSearch(entry.address), entry.found) << entry.address.toStdString();
+        if (entry.found)
+            EXPECT_EQ(attached.GetTitle(), QStringLiteral("目的のページ"));
+    }
+}
+
+TEST_F(ClsIETest, ClosingTheWindowEndsLoadWaitAndRaisesQuit)
+{
+    bool quit = false;
+    QObject::connect(&ie, &clsIE::Quit, [&] { quit = true; });
+    site.Delay(QStringLiteral("/hang.html"), std::chrono::hours(1));
+    // The user closes the window while the driver waits for a page that never finishes.
+    QTimer::singleShot(800, [this] {
+        for (const WindowEntry& entry : chromium.browser().Windows())
+            if (entry.url.endsWith(QLatin1String("/never.html")))
+                chromium.browser().Bind(entry)->Close();
+    });
+    ie.Navigate(site.Url(QStringLiteral("/never.html")));
+    EXPECT_TRUE(WaitFor([&] { return quit; }));
+    EXPECT_EQ(ie.GetTitle(), QString());
+}
+
+TEST_F(ClsIETest, RunStopEndsTheWaitOnAPageThatNeverFinishes)
+{
+    site.Delay(QStringLiteral("/hang.html"), std::chrono::hours(1));
+    QTimer::singleShot(800, [this] { ie.RunStop(); });
+    QElapsedTimer clock;
+    clock.start();
+    ie.Navigate(site.Url(QStringLiteral("/never.html")));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(ie.document().title() == QLatin1String("Never"));
+    // Stopped for good: a later wait returns after its sleep and at most one poll.
+    clock.restart();
+    ie.LoadWait(10);
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
+TEST_F(ClsIETest, DocumentCompleteReplacesCurrentDocumentAndPassesTheAddress)
+{
+    site.Delay(QStringLiteral("/frame.html"), std::chrono::milliseconds(300));
+    ASSERT_TRUE(Open(QStringLiteral("/slow-frame.html")));
+    bool frameSeen = false;
+    for (const auto& [frame, url] : completed)
+        frameSeen = frameSeen || (!frame.IsTopLevel() && url == site.Url(QStringLiteral("/frame.html?slow")));
+    EXPECT_TRUE(frameSeen);
+    ASSERT_TRUE(Open(QStringLiteral("/finders.html")));
+    EXPECT_TRUE(ie.CommandButtonClick(QStringLiteral("確認")));
+}
+
+TEST_F(ClsIETest, SaveHtmlLogWritesTheMarkupForTheOwnerOnly)
+{
+    TempAppFolder folder;
+    ASSERT_TRUE(Open(QStringLiteral("/target.html")));
+    ie.SaveHtmlLog();
+    const QDir logs(folder.File(QStringLiteral("DebugLog")));
+    EXPECT_EQ(QFile::permissions(logs.path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QStringList files = logs.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.at(0).endsWith(QLatin1String(".txt")));
+    const QString path = logs.filePath(files.at(0));
+    EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray text = folder.Read(QStringLiteral("DebugLog/") + files.at(0));
+    EXPECT_TRUE(text.startsWith("<head>"));
+    EXPECT_TRUE(text.contains("</head>\r\n<body id=\"target-body\">"));
+}
+
+TEST(ClsIENoBrowserTest, MembersFailQuietlyWhenTheBrowserCannotStart)
+{
+    TempAppFolder folder;
+    BrowserOptions options;
+    options.browserPath = folder.File(QStringLiteral("no-such-browser"));
+    options.profileFolder = folder.File(QStringLiteral("profile"));
+    clsIE ie(options);
+    ie.Initialize();
+    EXPECT_FALSE(ie.InitializeSearch(QStringLiteral("http://127.0.0.1/")));
+    ie.LoadWait(0);
+    ie.Navigate(QStringLiteral("http://127.0.0.1/"));
+    EXPECT_EQ(ie.GetTitle(), QString());
+    EXPECT_FALSE(ie.LinkClick(QStringLiteral("次へ")));
+    EXPECT_FALSE(ie.CheckBoxClick(QStringLiteral("box"), true));
+    // The members without a trap pass the error on.
+    EXPECT_THROW(ie.Left(0), RuntimeError);
+    EXPECT_THROW(ie.DialogClick(), RuntimeError);
+}
