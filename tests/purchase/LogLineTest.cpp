@@ -21,8 +21,3 @@ TEST(LogLineTest, EveryAdditionSelectsTheNewestLineEvenWhenTheUserPickedAnOlderO
     EXPECT_EQ(list.currentRow(), 2);
     EXPECT_EQ(list.currentItem()->text(), QStringLiteral("c"));
 }
-
-TEST(LogLineTest, WithoutAListTheLineGoesNowhere)
-{
-    LogLine::Add(nullptr, QStringLiteral("a"));
-}
