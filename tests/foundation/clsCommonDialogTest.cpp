@@ -1,13 +1,13 @@
 #include "FileDialog.h"
 #include "RuntimeError.h"
 #include "TempAppFolder.h"
+#include "WhenModal.h"
 #include "clsCommonDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,22 +40,6 @@ public:
 private:
     FileDialog::Handler m_previous;
 };
-
-// Acts once on the modal widget of type T as soon as it is up, also inside another modal loop.
-template <typename T>
-void WhenModal(const std::function<void(T*)>& act)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        T* const widget = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!widget)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(widget);
-    });
-    poll->start(10);
-}
 }
 
 TEST(clsCommonDialog, OpenFileAsksWithTheCallersFiltersFolderNameAndTitle)
