@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 const char* const Program = "/opt/apps/q";
@@ -117,6 +118,8 @@ TEST(clsFileSystemObject, GetFileListNamesPlainFilesFromIndexOne)
     for (const char* name : {"b.ini", "a.ini", "C.ini", ".h.ini", "x.txt"})
         folder.Write(QStringLiteral("d/") + QString::fromUtf8(name), "x");
     QDir().mkpath(folder.File(QStringLiteral("d/dir.ini")));
+    // A pipe stands for a system file: neither it nor a hidden file nor a folder is listed.
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.File(QStringLiteral("d/pipe.ini"))).constData(), 0600), 0);
     clsFileSystemObject fso;
     BoundedArray<QString> names = BoundedArray<QString>::From(0, {QStringLiteral("old")});
     EXPECT_EQ(fso.GetFileList(QStringLiteral("d/*.ini"), names, true), 3);
