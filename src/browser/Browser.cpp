@@ -63,7 +63,6 @@ public:
 
 void Browser::Private::OnEvent(const QString& sessionId, const QString& method, const QJsonObject& params)
 {
-    q.PageChanged();
     if (method == QLatin1String("Target.attachedToTarget")) {
         OnAttached(sessionId, params);
     } else if (method == QLatin1String("Target.detachedFromTarget")) {

@@ -53,8 +53,8 @@ public:
     [[nodiscard]] std::shared_ptr<PageTarget> Target(const QString& targetId) const;
     // Queues an event for the program; it runs at the program's next turn of the event loop.
     void Deliver(std::function<void()> event);
-    // Changes whenever the pages may have changed: a page event, an action of the program on a
-    // page, or the program letting events run. Batched reads are valid for one value only.
+    // Changes whenever the program may see the pages changed: an action of the program on a page,
+    // or the program letting events run. Batched reads are valid for one value only.
     [[nodiscard]] quint64 PageGeneration() const { return m_generation; }
     void PageChanged() { ++m_generation; }
 

@@ -6,6 +6,7 @@
 #include "RuntimeError.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
 
 namespace {
 
@@ -42,7 +43,7 @@ QJsonValue ElementSnapshot::Property(int32_t index, const QString& name)
         const QJsonObject result = m_context->Call(m_objectId, PageAgent::ElementFunction(),
                                                    {-1, QStringLiteral("all"), name, QJsonValue::Null},
                                                    DocumentContext::Reply::Value);
-        batch.values = DocumentContext::ValueOf(result).toArray();
+        batch.values = QJsonDocument::fromJson(DocumentContext::ValueOf(result).toString().toUtf8()).array();
         batch.generation = generation;
         batch.takenAt = NowMs();
     }

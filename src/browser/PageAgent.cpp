@@ -44,9 +44,10 @@ const QString& ElementFunction()
     return (typeof v === 'object' && v !== null) ? String(v) : v;
   };
   if (op === 'all') {
-    return Array.prototype.map.call(this, (e) => {
+    // One text crosses the link far faster than an array of values.
+    return JSON.stringify(Array.prototype.map.call(this, (e) => {
       try { return [read(e, name)]; } catch (x) { return x.message === '438' ? 438 : 440; }
-    });
+    }));
   }
   const e = index < 0 ? this : this[index];
   if (!e) throw new Error('91');

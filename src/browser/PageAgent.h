@@ -13,7 +13,7 @@ namespace PageAgent {
 
 // Called on an element, or on an array of elements with the item's index, with
 // (index or -1, operation, name, value): "get" reads a property, "all" reads it of every item of
-// the array (each as [value] or an error number), "tag" lists elements by tag, "parent",
+// the array (a JSON text of a list, each item [value] or an error number), "tag" lists elements by tag, "parent",
 // "click", "status" sets the ticked state. The old browser's properties sourceIndex, status,
 // background and outerText, and the lower-case tagName, are answered here.
 [[nodiscard]] const QString& ElementFunction();
