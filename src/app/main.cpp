@@ -7,5 +7,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const std::unique_ptr<frmMain> window = basMain::Main();
+    // A window closed while the splash was up closed before the event loop ran, so no quit would ever
+    // come and the program would live on without a window.
+    if (window->Unloading())
+        return 0;
     return application.exec();
 }

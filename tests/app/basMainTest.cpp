@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,20 @@ TEST(basMainTest, TheSplashStaysUpForMoreThanASecondAndTheMainWindowIsLive)
     EXPECT_EQ(Shown<frmMain>(), window.get());
     EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("SysData/QuilmoSettings.ini"))))
         << "the official store's settings are loaded, and written when missing";
+}
+
+TEST(basMainTest, AWindowClosedWhileTheSplashIsUpIsUnloadedWhenStartUpReturns)
+{
+    TempAppFolder folder;
+    MsgBoxResponder boxes;
+    QTimer::singleShot(100, [] {
+        if (frmMain* window = Shown<frmMain>())
+            window->close();
+    });
+    const std::unique_ptr<frmMain> window = basMain::Main();
+    EXPECT_TRUE(window->Unloading()) << "the program's start ends at once instead of waiting for a quit that never comes";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Shown<frmLoadKq>(), nullptr);
 }
 
 TEST(basMainTest, TheSplashShowsTheLegalNotice)
