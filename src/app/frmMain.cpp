@@ -35,7 +35,6 @@
 
 namespace {
 
-const QString ManualAddress = QStringLiteral("https://www.ostrivane.example/quilmo/manual/");
 const QChar Nul(u'\0');
 
 constexpr int MinitotoIndex = 2; // list index of "minitoto" in the kind box
@@ -370,7 +369,7 @@ void frmMain::mnuFile_End_Click()
 
 void frmMain::mnuHelp_Help_Click()
 {
-    clsShell().ShellX(ManualAddress, 1, false);
+    clsShell().ShellX(OnlineManualAddress, 1, false);
 }
 
 // Step dispatch

@@ -31,6 +31,9 @@ class frmMain : public QMainWindow {
 public:
     enum Site : int32_t { SiteOfficial = 1, SiteRBank = 2, SiteJNB = 3, SiteRtoto = 4 };
 
+    // The maker's online manual, opened from the Help menu; the one place that names it.
+    static inline const QString OnlineManualAddress = QStringLiteral("https://www.ostrivane.example/quilmo/manual/");
+
     // Loads the window (Form_Load); the default factory makes the real drivers.
     explicit frmMain(const SiteDriverFactory& drivers = {});
     ~frmMain() override;
