@@ -66,7 +66,9 @@ TEST_F(frmMainFileTest, TheOpenDialogStartsInTheUserFolderWithThePredictionFilte
     EXPECT_EQ(request.title, QStringLiteral("ファイルを開く"));
     EXPECT_EQ(request.directory, window->UserDataPath());
     EXPECT_EQ(request.selectedFilter, 0);
-    EXPECT_EQ(request.nameFilters.size(), 3);
+    EXPECT_EQ(request.nameFilters, (QStringList{QStringLiteral("すべてのデータファイル(*.qlm;*.csv) (*.qlm *.csv)"),
+                                                QStringLiteral("QLMファイル(*.qlm) (*.qlm)"),
+                                                QStringLiteral("CSVファイル(*.csv) (*.csv)")}));
     EXPECT_FALSE(window->FileLoaded());
     EXPECT_EQ(window->windowTitle(), QStringLiteral(" Quilmo "));
 }
@@ -111,6 +113,8 @@ TEST_F(frmMainFileTest, TheSavedLogHoldsEveryLineWithCrLfInCp932)
     EXPECT_EQ(folder.Read(QStringLiteral("UserData/x.txt.log")), expected);
     ASSERT_EQ(dialogs.Requests().size(), 1u);
     EXPECT_EQ(dialogs.Requests().front().title, QStringLiteral("ログファイルの保存"));
+    EXPECT_EQ(dialogs.Requests().front().mode, FileDialog::Mode::Save);
+    EXPECT_EQ(dialogs.Requests().front().nameFilters, QStringList{QStringLiteral("Logファイル(*.log) (*.log)")});
     EXPECT_TRUE(dialogs.Requests().front().fileName.isEmpty());
 
     dialogs.Answer(folder.File(QStringLiteral("second.LOG")));

@@ -45,10 +45,12 @@ TEST_F(frmMainSheetTest, SendingHandsTheSelectedSheetToTheDriverAndPointsAtTheCa
     EXPECT_EQ(driver->LastSent, SheetMarks(1, 23));
     EXPECT_EQ(window->GuideIndex(), 5);
 
+    driver->AutoRunStart();
     Press(4);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().text, QStringLiteral("既にNo.1データは送信されています。\r\n再度送信しますか？"));
     EXPECT_EQ(driver->Calls.size(), 1) << "No declines the repeated send";
+    EXPECT_FALSE(driver->Autorun()) << "a declined send cancels the auto-run";
 }
 
 TEST_F(frmMainSheetTest, AFailedSendCanBeRepeatedWithoutAQuestion)
@@ -126,7 +128,9 @@ TEST_F(frmMainSheetTest, ARepeatedReservationOfACompletedSheetAsksAndNoCallsNoth
     Press(4);
     PutInCart();
     driver->Calls.clear();
+    driver->AutoRunStart();
     Press(5);
+    EXPECT_TRUE(driver->Autorun()) << "a declined repeated purchase is no failed step";
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().text,
               QStringLiteral("既にNo.1の予約は完了しています。\r\n再度予約すると重複してしまいますが、本当によろしいですか？"));

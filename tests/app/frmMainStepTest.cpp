@@ -24,7 +24,9 @@ TEST_F(frmMainStepTest, LoginStartsASessionPointingAtTheFileStep)
 
 TEST_F(frmMainStepTest, LoginAfterAFileWasOpenedPointsAtTheEntryPage)
 {
-    Open(WriteTotoCsv(QStringLiteral("MSC-0456.csv"), 3));
+    dialogs.Answer(WriteTotoCsv(QStringLiteral("MSC-0456.csv"), 3));
+    window->Controls().mnuFile_Open->trigger();
+    EXPECT_TRUE(window->FileLoaded());
     EXPECT_EQ(window->GuideIndex(), 0) << "opening a file from the menu does not move the marker";
     Press(0);
     EXPECT_EQ(window->GuideIndex(), 3);
