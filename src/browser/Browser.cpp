@@ -7,10 +7,8 @@
 #include "RuntimeError.h"
 
 #include <QAbstractEventDispatcher>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
-#include <QThread>
 #include <QTimer>
 #include <deque>
 
@@ -154,7 +152,13 @@ void Browser::Private::Flush()
     while (!events.empty()) {
         auto event = std::move(events.front());
         events.pop_front();
-        event();
+        // An error must not cross the event loop, which cannot carry it; a handler that does not
+        // trap its errors loses this one event only.
+        try {
+            event();
+        } catch (...) {
+            qWarning("An event handler of the browser failed: %s", RuntimeError::FromCurrentException().what());
+        }
     }
 }
 
@@ -256,20 +260,6 @@ std::unique_ptr<BrowserWindow> Browser::Bind(const WindowEntry& entry)
         m_connection->Call(QStringLiteral("Target.attachToTarget"),
                            {{QStringLiteral("targetId"), entry.targetId}, {QStringLiteral("flatten"), true}});
     return std::make_unique<BrowserWindow>(shared_from_this(), d->WaitForPage(entry.targetId));
-}
-
-void Browser::Close()
-{
-    if (!IsConnected())
-        return;
-    m_connection->Post(QStringLiteral("Browser.close"));
-    m_connection->WaitUntil([this] { return !IsConnected(); }, m_options.callTimeoutMs);
-    m_connection->Close();
-}
-
-std::shared_ptr<PageTarget> Browser::Target(const QString& targetId) const
-{
-    return d->pages.value(targetId);
 }
 
 void Browser::Deliver(std::function<void()> event)

@@ -11,7 +11,6 @@
 
 class BrowserWindow;
 class DevToolsConnection;
-class PageTarget;
 
 // One running Chromium and the one WebSocket the program holds to it. Every window of that
 // browser is driven through here: the layer attaches a flat session to every page and every
@@ -45,12 +44,8 @@ public:
     // The browser's process id when this program started it, else 0.
     [[nodiscard]] qint64 ProcessId() const { return m_processId; }
 
-    // Ends the browser with every window (tests; the program leaves the browser open).
-    void Close();
-
-    // Internal to the layer: the connection, targets and the delivery of events to the program.
+    // Internal to the layer: the connection and the delivery of events to the program.
     [[nodiscard]] DevToolsConnection& Connection() { return *m_connection; }
-    [[nodiscard]] std::shared_ptr<PageTarget> Target(const QString& targetId) const;
     // Queues an event for the program; it runs at the program's next turn of the event loop.
     void Deliver(std::function<void()> event);
     // Changes whenever the program may see the pages changed: an action of the program on a page,

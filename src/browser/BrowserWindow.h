@@ -59,8 +59,6 @@ public:
     // False once the window was closed or the browser lost.
     [[nodiscard]] bool IsOpen() const;
 
-    [[nodiscard]] const std::shared_ptr<PageTarget>& Target() const { return m_target; }
-
 signals:
     // A frame's document stopped loading; the top-level document completes last.
     void DocumentComplete(const BrowserFrame& frame, QString& url);

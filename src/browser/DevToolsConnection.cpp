@@ -56,12 +56,6 @@ bool DevToolsConnection::IsOpen() const
     return !m_lost && m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
-void DevToolsConnection::Close()
-{
-    m_socket.close();
-    OnDisconnected();
-}
-
 int DevToolsConnection::Send(const QString& method, const QJsonObject& params, const QString& sessionId)
 {
     const int id = m_nextId++;

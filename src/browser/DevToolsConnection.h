@@ -23,7 +23,6 @@ public:
     // Connects to the endpoint; False when it does not answer within the bound.
     bool Open(const QUrl& url, int timeoutMs);
     [[nodiscard]] bool IsOpen() const;
-    void Close();
 
     // Sends the command and waits for its result; an error reply, the bound, a lost socket or a
     // failed session raise a RuntimeError (440).

@@ -1,6 +1,7 @@
 #include "BrowserTestFixture.h"
 
 #include "HtmlDocument.h"
+#include "RuntimeError.h"
 
 #include <vector>
 
@@ -142,4 +143,20 @@ TEST_F(BrowserTestFixture, EventsWaitUntilTheProgramLetsMessagesRun)
         Runtime::Sleep(5);
     EXPECT_TRUE(log.entries.empty());
     ASSERT_TRUE(WaitFor([&] { return log.TopLevelCompleted(site.Url(QStringLiteral("/target.html"))); }));
+}
+
+TEST_F(BrowserTestFixture, HandlerThatFailsLosesItsEventOnly)
+{
+    bool thrown = false;
+    QObject::connect(window.get(), &BrowserWindow::DocumentComplete, [&](const BrowserFrame&, QString&) {
+        if (thrown)
+            return;
+        thrown = true;
+        throw RuntimeError(RuntimeError::ObjectVariableNotSet);
+    });
+    CompletionLog log(*window);
+    ASSERT_TRUE(Open(QStringLiteral("/target.html")));
+    ASSERT_TRUE(WaitFor([&] { return thrown; }));
+    ASSERT_TRUE(Open(QStringLiteral("/finders.html")));
+    EXPECT_TRUE(WaitFor([&] { return log.TopLevelCompleted(site.Url(QStringLiteral("/finders.html"))); }));
 }
