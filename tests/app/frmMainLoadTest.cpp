@@ -2,15 +2,20 @@
 
 #include "App.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 
@@ -52,6 +57,53 @@ TEST_F(frmMainLoadTest, OpensOnTheOfficialStoreWithoutASession)
 
     EXPECT_EQ(driver->TimeoutMs(), 30000);
     EXPECT_TRUE(driver->Running());
+}
+
+TEST_F(frmMainLoadTest, EveryMenuItemAndCaptionReadsAsItShould)
+{
+    const frmMainUi& ui = window->Controls();
+    const auto texts = [](const QMenu* menu) {
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return items;
+    };
+    QStringList bar;
+    for (const QAction* action : window->menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("購入先(&P)"), QStringLiteral("ヘルプ(&H)")}));
+    EXPECT_EQ(texts(ui.mnuFile), (QStringList{QStringLiteral("開く(&O)..."), QStringLiteral("-"), QStringLiteral("ログの保存"),
+                                              QStringLiteral("-"), QStringLiteral("オプション(&O)"), QStringLiteral("-"),
+                                              QStringLiteral("終了(&X)")}));
+    EXPECT_EQ(texts(ui.mnuPurchase), (QStringList{QStringLiteral("オフィシャル(&O)"), QStringLiteral("楽天銀行(&R)"),
+                                                  QStringLiteral("ジャパンネット銀行(&J)"), QStringLiteral("楽天toto(&T)")}));
+    EXPECT_EQ(texts(ui.mnuHelp), (QStringList{QStringLiteral("オンラインマニュアル(&O)"), QStringLiteral("-"),
+                                              QStringLiteral("バージョン情報(&A)...")}));
+
+    const std::pair<const QAbstractButton*, const char16_t*> buttons[] = {
+        {ui.cmdGuide, u"ガイド実行"},         {ui.optOType[0], u"カート"},         {ui.optOType[1], u"予約"},
+        {ui.cmdAuto, u"自動実行"},            {ui.chkPointUse, u"購入にポイント"}, {ui.chkAutoGuide, u"ガイドの自動実行"},
+        {ui.chkAutoGuideJNB, u"ガイドの自動実行"}, {ui.chkAutoGuideRtoto, u"ガイドの自動実行"},
+        {ui.optPay[0], u"楽天銀行"},          {ui.optPay[1], u"楽天カード"},
+    };
+    for (const auto& [button, caption] : buttons)
+        EXPECT_EQ(button->text(), QString::fromUtf16(caption));
+    EXPECT_EQ(ui.lblKaisaikai->text(), QStringLiteral("開催回"));
+    EXPECT_EQ(ui.lblPurchase->text(), QStringLiteral("購入先"));
+    EXPECT_EQ(ui.cmbType->itemText(0), QStringLiteral("toto"));
+    EXPECT_EQ(ui.cmbType->itemText(1), QStringLiteral("totoGOAL3"));
+    EXPECT_EQ(ui.cmbType->itemText(3), QStringLiteral("totoGOAL2"));
+    EXPECT_EQ(ui.cmbKumi->itemText(0), QString());
+    EXPECT_EQ(ui.cmbKumi->itemText(2), QStringLiteral("B組"));
+
+    // Every site panel lies at the same place on white, beside the purchase label.
+    for (const QFrame* panel : ui.picHead) {
+        EXPECT_EQ(panel->pos(), QPoint(50, 0));
+        EXPECT_TRUE(panel->autoFillBackground());
+        EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(Qt::white));
+        EXPECT_GE(panel->x(), ui.lblPurchase->geometry().right());
+    }
+    EXPECT_FALSE(ui.Picture1->isVisible());
 }
 
 TEST_F(frmMainLoadTest, OnlyTheMarkedStepShowsTheMarkerOn)
