@@ -17,6 +17,21 @@ bool IsOrigin(const QString& filter)
     }
     return true;
 }
+
+bool EndsAuthority(QChar c)
+{
+    return c == u'/' || c == u'?' || c == u'#';
+}
+
+// After an origin, a ":" may only start a port: digits up to the path, query, fragment or end.
+// Anything else there ("store.example:pw@other.example") is a user name in front of a foreign host.
+bool IsPort(QStringView rest)
+{
+    qsizetype digits = 0;
+    while (digits < rest.size() && rest.at(digits).isDigit() && rest.at(digits).unicode() < 0x80)
+        ++digits;
+    return digits > 0 && (digits == rest.size() || EndsAuthority(rest.at(digits)));
+}
 }
 
 bool BelongsTo(const QString& address, const QString& filter)
@@ -28,7 +43,9 @@ bool BelongsTo(const QString& address, const QString& filter)
     if (address.size() == filter.size() || !IsOrigin(filter))
         return true;
     const QChar next = address.at(filter.size());
-    return next == u'/' || next == u':' || next == u'?' || next == u'#';
+    if (next == u':')
+        return IsPort(QStringView(address).mid(filter.size() + 1));
+    return EndsAuthority(next);
 }
 
 }

@@ -7,8 +7,9 @@
 namespace SiteAddress {
 
 // True when the address begins with the filter. When the filter is only an origin (scheme and host,
-// perhaps a port, nothing after), the address must go on with "/", ":", "?", "#" or end there, so a
-// host that only starts with the store's host does not count. An empty address or filter never matches.
+// perhaps a port, nothing after), the address must go on with "/", "?", "#", a ":" and a port, or end
+// there, so a host that only starts with the store's host, or a foreign host behind a user name that
+// looks like the store's host, does not count. An empty address or filter never matches.
 [[nodiscard]] bool BelongsTo(const QString& address, const QString& filter);
 
 }

@@ -24,12 +24,19 @@ INSTANTIATE_TEST_SUITE_P(Table, SiteAddressTest, ::testing::Values(
     Case { "https://store.toto-dream.com", "https://store.toto-dream.com", true },
     Case { "https://store.toto-dream.com/dcs/a.form", "https://store.toto-dream.com", true },
     Case { "https://store.toto-dream.com:443/dcs/", "https://store.toto-dream.com", true },
+    Case { "https://store.toto-dream.com:8443", "https://store.toto-dream.com", true },
+    Case { "https://store.toto-dream.com:8443?x=1", "https://store.toto-dream.com", true },
     Case { "https://store.toto-dream.com?x=1", "https://store.toto-dream.com", true },
     Case { "https://store.toto-dream.com#top", "https://store.toto-dream.com", true },
     // A host that merely starts with the store's host.
     Case { "https://store.toto-dream.com.example.net/dcs/", "https://store.toto-dream.com", false },
     Case { "https://store.toto-dream.community/", "https://store.toto-dream.com", false },
     Case { "http://127.0.0.1:80801/", "http://127.0.0.1:8080", false },
+    // A foreign host behind a user name and password that start like the store's origin and port.
+    Case { "https://store.toto-dream.com:pw@evil.example/", "https://store.toto-dream.com", false },
+    Case { "https://store.toto-dream.com:443@evil.example/", "https://store.toto-dream.com", false },
+    Case { "https://store.toto-dream.com@evil.example/", "https://store.toto-dream.com", false },
+    Case { "https://store.toto-dream.com:/dcs/", "https://store.toto-dream.com", false },
     // A foreign page carrying the store's address in its path or query.
     Case { "https://evil.example/https://store.toto-dream.com/dcs/", "https://store.toto-dream.com", false },
     Case { "https://evil.example/?next=https://store.toto-dream.com", "https://store.toto-dream.com", false },
