@@ -3,26 +3,16 @@
 #include "Browser.h"
 #include "DocumentContext.h"
 #include "PageAgent.h"
+#include "Runtime.h"
 #include "RuntimeError.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 
 namespace {
 
 // Beyond this age a batch is read again even when nothing else said the page changed,
 // so a loop that only sleeps between reads still sees the page move on.
-constexpr qint64 BatchLifeMs = 50;
-
-qint64 NowMs()
-{
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return clock.elapsed();
-}
+constexpr uint32_t BatchLifeMs = 50;
 
 }
 
@@ -39,13 +29,13 @@ QJsonValue ElementSnapshot::Property(int32_t index, const QString& name)
         throw RuntimeError(RuntimeError::SubscriptOutOfRange);
     const quint64 generation = m_context->Owner().PageGeneration();
     Batch& batch = m_batches[name];
-    if (batch.generation != generation || NowMs() - batch.takenAt > BatchLifeMs || batch.values.size() != m_length) {
+    if (batch.generation != generation || Runtime::TickCount() - batch.takenAt > BatchLifeMs || batch.values.size() != m_length) {
         const QJsonObject result = m_context->Call(m_objectId, PageAgent::ElementFunction(),
                                                    {-1, QStringLiteral("all"), name, QJsonValue::Null},
                                                    DocumentContext::Reply::Value);
         batch.values = QJsonDocument::fromJson(DocumentContext::ValueOf(result).toString().toUtf8()).array();
         batch.generation = generation;
-        batch.takenAt = NowMs();
+        batch.takenAt = Runtime::TickCount();
     }
     const QJsonValue item = batch.values.at(index);
     if (item.isArray())

@@ -26,7 +26,7 @@ public:
 private:
     struct Batch {
         quint64 generation = 0;
-        qint64 takenAt = 0;
+        uint32_t takenAt = 0;
         QJsonArray values;
     };
 

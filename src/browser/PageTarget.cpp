@@ -2,8 +2,8 @@
 
 #include "Browser.h"
 #include "DocumentContext.h"
+#include "Runtime.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QPointer>
 
@@ -15,17 +15,7 @@ constexpr int Interactive = 3;
 constexpr int Complete = 4;
 
 // How long a requested load may take to start before the request is taken as dropped.
-constexpr qint64 RequestLifeMs = 2000;
-
-qint64 NowMs()
-{
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return clock.elapsed();
-}
+constexpr uint32_t RequestLifeMs = 2000;
 
 QString FrameAddress(const QJsonObject& frame)
 {
@@ -37,7 +27,7 @@ QString FrameAddress(const QJsonObject& frame)
 void PageTarget::Frame::Expect(const QString& loader)
 {
     pendingLoader = loader;
-    pendingSince = NowMs();
+    pendingSince = Runtime::TickCount();
     startedSincePending = false;
 }
 
@@ -45,7 +35,7 @@ bool PageTarget::Frame::Pending() const
 {
     if (pendingLoader.isEmpty())
         return false;
-    return pendingLoader != QLatin1String("*") || NowMs() - pendingSince <= RequestLifeMs;
+    return pendingLoader != QLatin1String("*") || Runtime::TickCount() - pendingSince <= RequestLifeMs;
 }
 
 PageTarget::PageTarget(Browser& browser, QString targetId, QString sessionId, std::shared_ptr<PageTarget> root)

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -76,7 +77,7 @@ private:
         // ("*" until the browser names it). Events of other loads are late ones of an old document.
         QString documentLoader;
         QString pendingLoader;
-        qint64 pendingSince = 0;
+        uint32_t pendingSince = 0;
         bool startedSincePending = false;
 
         void Expect(const QString& loader);

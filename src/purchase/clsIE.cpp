@@ -7,6 +7,7 @@
 #include "Runtime.h"
 #include "RuntimeError.h"
 #include "SilentReport.h"
+#include "Trim.h"
 #include "basIeDialog.h"
 
 #include <QDir>
@@ -14,18 +15,6 @@
 #include <QUrl>
 
 namespace {
-
-// Trimming removes leading and trailing blanks only, as the old string function did.
-QString TrimSpaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 // A page address qualifies when it begins with the wanted address: scheme and host without
 // letter case (they carry none), the rest code unit by code unit.
@@ -204,18 +193,19 @@ void clsIE::ClickAndWait(const HtmlElement& element)
     LoadWait(PollMs);
 }
 
-bool clsIE::FindLink(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match)
+bool clsIE::ClickFirst(const QString& operation, bool reverse, const std::function<ElementCollection()>& elements,
+                       const std::function<bool(const HtmlElement&)>& match)
 {
     bool found = false;
     try {
-        const ElementCollection links = document().links();
-        const int32_t count = links.length();
+        const ElementCollection list = elements();
+        const int32_t count = list.length();
         for (int32_t step = 0; step < count; ++step) {
-            const HtmlElement link = links.item(reverse ? count - 1 - step : step);
-            if (!match(link))
+            const HtmlElement element = list.item(reverse ? count - 1 - step : step);
+            if (!match(element))
                 continue;
             found = true;
-            ClickAndWait(link);
+            ClickAndWait(element);
             break;
         }
     } catch (...) {
@@ -224,26 +214,17 @@ bool clsIE::FindLink(const QString& operation, bool reverse, const std::function
     return found;
 }
 
+bool clsIE::FindLink(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match)
+{
+    return ClickFirst(operation, reverse, [this] { return document().links(); }, match);
+}
+
 bool clsIE::FindInput(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match)
 {
-    bool found = false;
-    try {
-        if (CurrentDocument.IsEmpty())
-            return false;
-        const ElementCollection inputs = CurrentDocument.getElementsByTagName(QStringLiteral("input"));
-        const int32_t count = inputs.length();
-        for (int32_t step = 0; step < count; ++step) {
-            const HtmlElement input = inputs.item(reverse ? count - 1 - step : step);
-            if (!match(input))
-                continue;
-            found = true;
-            ClickAndWait(input);
-            break;
-        }
-    } catch (...) {
-        SilentReport::ErrReport(operation);
-    }
-    return found;
+    if (CurrentDocument.IsEmpty())
+        return false;
+    return ClickFirst(operation, reverse,
+                      [this] { return CurrentDocument.getElementsByTagName(QStringLiteral("input")); }, match);
 }
 
 bool clsIE::LinkIdClick(int32_t lngID)
@@ -255,13 +236,13 @@ bool clsIE::LinkIdClick(int32_t lngID)
 bool clsIE::LinkClick(const QString& text)
 {
     return FindLink(QStringLiteral("LinkClick"), false,
-                    [&text](const HtmlElement& link) { return TrimSpaces(link.innerText()) == text; });
+                    [&text](const HtmlElement& link) { return Runtime::Trim(link.innerText()) == text; });
 }
 
 bool clsIE::LinkClick_Rev(const QString& text)
 {
     return FindLink(QStringLiteral("LinkClick_Rev"), true,
-                    [&text](const HtmlElement& link) { return TrimSpaces(link.innerText()) == text; });
+                    [&text](const HtmlElement& link) { return Runtime::Trim(link.innerText()) == text; });
 }
 
 bool clsIE::CommandButtonIdClick(int32_t lngID)
@@ -273,7 +254,7 @@ bool clsIE::CommandButtonIdClick(int32_t lngID)
 bool clsIE::CommandButtonClick(const QString& caption)
 {
     return FindInput(QStringLiteral("CommandButtonClick"), false,
-                     [&caption](const HtmlElement& input) { return TrimSpaces(input.value()) == caption; });
+                     [&caption](const HtmlElement& input) { return Runtime::Trim(input.value()) == caption; });
 }
 
 bool clsIE::CommandButtonClick_Rev(const QString& caption)
@@ -281,7 +262,7 @@ bool clsIE::CommandButtonClick_Rev(const QString& caption)
     if (caption.isEmpty())
         return false;
     return FindInput(QStringLiteral("CommandButtonClick_Rev"), true,
-                     [&caption](const HtmlElement& input) { return TrimSpaces(input.value()) == caption; });
+                     [&caption](const HtmlElement& input) { return Runtime::Trim(input.value()) == caption; });
 }
 
 bool clsIE::InputClick(const QString& strID)

@@ -107,6 +107,10 @@ private:
     [[nodiscard]] BrowserWindow& Window() const;
     // Clicks the element and waits for the load that follows.
     void ClickAndWait(const HtmlElement& element);
+    // Clicks the first element of the list that matches, in document order or backwards; the
+    // trap of the finders: True once a match was found.
+    bool ClickFirst(const QString& operation, bool reverse, const std::function<ElementCollection()>& elements,
+                    const std::function<bool(const HtmlElement&)>& match);
     bool FindLink(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match);
     bool FindInput(const QString& operation, bool reverse, const std::function<bool(const HtmlElement&)>& match);
 

@@ -6,28 +6,11 @@
 #include "QStringPrinter.h"
 #include "Runtime.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 // One headless browser, one window and the common fake pages for each test.
 class BrowserTestFixture : public ::testing::Test {
-public:
-    // Lets events run until the test holds; False after the time.
-    template <typename Test>
-    static bool WaitFor(Test&& test, int timeoutMs = 10000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!test()) {
-            if (clock.elapsed() > timeoutMs)
-                return false;
-            Runtime::Sleep(5);
-            Runtime::DoEvents();
-        }
-        return true;
-    }
-
 protected:
     BrowserTestFixture()
         : site(QStringLiteral(QUILMO_TEST_SITES "/common"))

@@ -95,7 +95,7 @@ TEST(BrowserConnectTest, OneConnectionPerBrowserAndALaterStartAttachesAgain)
     FakeSiteServer site(QStringLiteral(QUILMO_TEST_SITES "/common"));
     std::unique_ptr<BrowserWindow> window = chromium.browser().NewWindow();
     window->Navigate(site.Url(QStringLiteral("/target.html")));
-    ASSERT_TRUE(BrowserTestFixture::WaitFor([&] { return !window->Busy() && window->ReadyState() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return !window->Busy() && window->ReadyState() == 4; }));
     window.reset();
     chromium.Disconnect();
 

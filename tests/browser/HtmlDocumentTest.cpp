@@ -1,24 +1,11 @@
 #include "BrowserTestFixture.h"
 
 #include "HtmlDocument.h"
+#include "RaisedError.h"
 #include "RuntimeError.h"
 
 #include <QJsonArray>
 #include <functional>
-
-namespace {
-
-int32_t ErrorNumber(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const RuntimeError& error) {
-        return error.Number();
-    }
-    return 0;
-}
-
-}
 
 class HtmlDocumentTest : public BrowserTestFixture {
 protected:
@@ -82,7 +69,7 @@ TEST_F(HtmlDocumentTest, StatusReadsAndSetsTheTickWithoutAClick)
     ticked.setStatus(false);
     EXPECT_TRUE(unticked.status());
     EXPECT_FALSE(ticked.status());
-    EXPECT_EQ(ErrorNumber([&] { unticked.click(); }), 0);
+    EXPECT_EQ(NumberRaisedBy([&] { unticked.click(); }), 0);
     EXPECT_FALSE(unticked.status());
     // Only the click ran the page's handler.
     EXPECT_EQ(unticked.outerHTML().count(QStringLiteral("data-clicks=\"1\"")), 1);
@@ -111,13 +98,13 @@ TEST_F(HtmlDocumentTest, FindersByTagNameIdAndParent)
 
 TEST_F(HtmlDocumentTest, MissingMembersEmptyHandlesAndBadPositionsRaiseErrors)
 {
-    EXPECT_EQ(ErrorNumber([&] { (void)page.body().href(); }), 438);
-    EXPECT_EQ(ErrorNumber([&] { (void)ById("not-input").value(); }), 438);
-    EXPECT_EQ(ErrorNumber([&] { (void)page.links().item(0).value(); }), 438);
-    EXPECT_EQ(ErrorNumber([&] { (void)ById("not-input").status(); }), 438);
-    EXPECT_EQ(ErrorNumber([&] { (void)ById("missing").id(); }), RuntimeError::ObjectVariableNotSet);
-    EXPECT_EQ(ErrorNumber([&] { (void)HtmlDocument().links(); }), RuntimeError::ObjectVariableNotSet);
-    EXPECT_EQ(ErrorNumber([&] { (void)page.links().item(5); }), RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)page.body().href(); }), 438);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)ById("not-input").value(); }), 438);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)page.links().item(0).value(); }), 438);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)ById("not-input").status(); }), 438);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)ById("missing").id(); }), RuntimeError::ObjectVariableNotSet);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)HtmlDocument().links(); }), RuntimeError::ObjectVariableNotSet);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)page.links().item(5); }), RuntimeError::SubscriptOutOfRange);
 }
 
 TEST_F(HtmlDocumentTest, ValuesTravelAsArgumentsNeverAsScript)
@@ -148,10 +135,10 @@ TEST_F(HtmlDocumentTest, HandlesOfTheOldDocumentFailCleanlyAfterANavigation)
     EXPECT_EQ(links.item(0).innerText(), QStringLiteral("次へ"));
     ASSERT_TRUE(Open(QStringLiteral("/target.html")));
 
-    EXPECT_EQ(ErrorNumber([&] { (void)link.id(); }), RuntimeError::AutomationError);
-    EXPECT_EQ(ErrorNumber([&] { (void)links.item(1).innerText(); }), RuntimeError::AutomationError);
-    EXPECT_EQ(ErrorNumber([&] { (void)page.title(); }), RuntimeError::AutomationError);
-    EXPECT_EQ(ErrorNumber([&] { link.click(); }), RuntimeError::AutomationError);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)link.id(); }), RuntimeError::AutomationError);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)links.item(1).innerText(); }), RuntimeError::AutomationError);
+    EXPECT_EQ(NumberRaisedBy([&] { (void)page.title(); }), RuntimeError::AutomationError);
+    EXPECT_EQ(NumberRaisedBy([&] { link.click(); }), RuntimeError::AutomationError);
     // The new document reads as usual.
     EXPECT_EQ(window->Document().body().id(), QStringLiteral("target-body"));
 }

@@ -7,7 +7,6 @@
 #include "Runtime.h"
 #include "clsIE.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -21,20 +20,6 @@ protected:
             completed.push_back({frame, url});
         });
         ie.Initialize();
-    }
-
-    template <typename Test>
-    static bool WaitFor(Test&& test, int timeoutMs = 10000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!test()) {
-            if (clock.elapsed() > timeoutMs)
-                return false;
-            Runtime::Sleep(5);
-            Runtime::DoEvents();
-        }
-        return true;
     }
 
     // Opens the page and lets events run until its top-level document has completed, so the

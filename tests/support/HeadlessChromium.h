@@ -3,6 +3,9 @@
 #include "Browser.h"
 #include "BrowserOptions.h"
 
+#include "Runtime.h"
+
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -36,3 +39,19 @@ private:
     std::shared_ptr<Browser> m_browser;
     qint64 m_processGroup = 0;
 };
+
+// Lets events run, the browser's among them, until the test holds; False after the time.
+// Browser tests wait on a condition this way instead of sleeping for a fixed time.
+template <typename Test>
+bool WaitFor(Test&& test, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!test()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        Runtime::Sleep(5);
+        Runtime::DoEvents();
+    }
+    return true;
+}
