@@ -20,17 +20,19 @@ namespace {
 
 // Runs in the page on [name, marked, click] per box. A click toggles, so a box is touched only
 // when it differs from the sheet: a mark already ticked stays, a tick of an earlier sheet is
-// cleared. A name must give exactly one element; a marked box must exist. Gives -1 when every
-// box is as the sheet wants, else the position of the box that ended the walk (those before it
-// stay as they were made).
+// cleared. A marked name must give exactly one element; every box of a name the sheet does not
+// mark is left unticked. Gives -1 when every box is as the sheet wants, else the position of the
+// box that ended the walk (those before it stay as they were made).
 const QString TickSheetFunction = QStringLiteral(
     "function(boxes) {"
     "  for (let i = 0; i < boxes.length; ++i) {"
     "    const [name, marked, click] = boxes[i];"
-    "    const found = document.getElementsByName(name);"
-    "    if (found.length > 1 || (marked && found.length === 0)) return i;"
-    "    if (found.length === 0 || found[0].checked === marked) continue;"
-    "    if (click) found[0].click(); else found[0].checked = marked;"
+    "    const found = Array.from(document.getElementsByName(name));"
+    "    if (marked && found.length !== 1) return i;"
+    "    for (const box of found) {"
+    "      if (box.checked === marked) continue;"
+    "      if (click) box.click(); else box.checked = marked;"
+    "    }"
     "  }"
     "  return -1;"
     "}");

@@ -194,10 +194,20 @@ TEST_F(OfficialPurchaseTest, SendDataNeedsTheSheetOfTheKindShownAndOneBoxPerName
     EXPECT_FALSE(driver->SendData(Sheet(KujiTotoGoal2, 10), 3));
     EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral("シングルデータを送信中... No.3"), QStringLiteral("シングルのチェックに失敗") }));
 
+    // The page has box chkbox_0_0_1 twice: a sheet that marks it cannot be sent, one that does not
+    // mark it can.
     ASSERT_TRUE(Open(QStringLiteral("/dcs/kuji.html?r=1234&c=01&m=single&dup=1")));
-    mark = Mark();
-    EXPECT_FALSE(driver->SendData(Sheet(KujiToto, 1), 4));
-    EXPECT_EQ(LinesSince(mark).last(), QStringLiteral("シングルのチェックに失敗"));
+    struct Case {
+        int shift;
+        const char* last;
+    };
+    for (const Case c : { Case { 0, "シングルのチェックに失敗" }, Case { 1, "シングルデータの送信完了" } }) {
+        const CheckData sheet = Sheet(KujiToto, 1, c.shift);
+        ASSERT_EQ(sheet.Get(0, 0, MarkHome), c.shift == 0);
+        mark = Mark();
+        EXPECT_EQ(driver->SendData(sheet, 4), c.shift != 0) << c.shift;
+        EXPECT_EQ(LinesSince(mark).last(), QString::fromUtf8(c.last)) << c.shift;
+    }
 }
 
 TEST_F(OfficialPurchaseTest, ActionClickSucceedsOnlyOnItsOwnResultPage)
