@@ -58,20 +58,25 @@ TEST_F(QuilmoSettingsTest, AFileWithOnlyItsVersionKeepsEveryDefaultAndIsNotRewri
 
 TEST_F(QuilmoSettingsTest, ANewerFileUsesItsValuesAndKeysIgnoreLetterCase)
 {
-    WriteFile(QStringLiteral(";c\r\nVERSION = 2\r\nOFFICIALFILTER2 = http://127.0.0.1:8080\r\nofficialTopUrl=http://127.0.0.1:8080/\r\n"));
+    const QString text = QStringLiteral(";c\r\nVERSION = 2\r\nOFFICIALFILTER2 = http://127.0.0.1:8080\r\nofficialTopUrl=http://127.0.0.1:8080/\r\n");
+    WriteFile(text);
     basQuilmoSettings::LoadSettings();
+    EXPECT_EQ(ReadFile(), text);
     EXPECT_EQ(basQuilmoSettings::Version(), 2);
     EXPECT_EQ(basQuilmoSettings::Current().officialFilter2, QStringLiteral("http://127.0.0.1:8080"));
     EXPECT_EQ(basQuilmoSettings::Current().officialTopUrl, QStringLiteral("http://127.0.0.1:8080/"));
     EXPECT_EQ(basQuilmoSettings::Current().officialFilter1, QStringLiteral("https://www.toto-dream.com"));
 }
 
-TEST_F(QuilmoSettingsTest, AFileWithoutAVersionIsRewrittenWithTheDefaultsLosingItsAddresses)
+TEST_F(QuilmoSettingsTest, AFileWithoutAVersionOfOneOrMoreIsRewrittenWithTheDefaultsLosingItsAddresses)
 {
-    WriteFile(QStringLiteral("officialFilter2 = http://127.0.0.1:8080\r\n"));
-    basQuilmoSettings::LoadSettings();
-    EXPECT_EQ(ReadFile(), DefaultFile());
-    EXPECT_EQ(basQuilmoSettings::Current().officialFilter2, QStringLiteral("https://store.toto-dream.com"));
+    for (const char* version : { "", "Version = 0\r\n", "Version = -1\r\n", "Version =\r\n" }) {
+        WriteFile(QString::fromUtf8(version) + QStringLiteral("officialFilter2 = http://127.0.0.1:8080\r\n"));
+        basQuilmoSettings::LoadSettings();
+        EXPECT_EQ(ReadFile(), DefaultFile()) << version;
+        EXPECT_EQ(basQuilmoSettings::Version(), 1) << version;
+        EXPECT_EQ(basQuilmoSettings::Current().officialFilter2, QStringLiteral("https://store.toto-dream.com")) << version;
+    }
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
