@@ -224,7 +224,12 @@ void clsTotoFileQlm::SplitKeyValue(const QString& line, QString& key, QString& v
         return text.sliced(first, last - first).toString();
     };
     const qsizetype at = line.indexOf(separator);
-    key = trimSpaces(QStringView(line).left(at));
+    if (at < 0) {
+        key = trimSpaces(line);
+        value.clear();
+        return;
+    }
+    key = trimSpaces(QStringView(line).first(at));
     value = trimSpaces(QStringView(line).sliced(at + 1));
 }
 

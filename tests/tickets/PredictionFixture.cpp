@@ -5,6 +5,7 @@
 #include "RuntimeError.h"
 #include "Screen.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace PredictionFixture {
@@ -36,6 +37,11 @@ void ExpectBoxes(const MsgBoxResponder& responder, const std::vector<Box>& expec
         EXPECT_EQ(responder.Boxes()[i].style, expected[i].style) << label;
         EXPECT_EQ(responder.Boxes()[i].title.toStdString(), expected[i].title.toStdString()) << label;
     }
+}
+
+int OpenFileCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
 std::vector<int16_t> PointersAtBoxes(const std::function<void()>& call)

@@ -29,6 +29,9 @@ struct Box {
 
 void ExpectBoxes(const MsgBoxResponder& responder, const std::vector<Box>& expected, const std::string& label);
 
+// The files this process holds open, so a test can tell that a load closed every one it opened.
+[[nodiscard]] int OpenFileCount();
+
 // The program-wide mouse pointer at each box the call shows.
 [[nodiscard]] std::vector<int16_t> PointersAtBoxes(const std::function<void()>& call);
 

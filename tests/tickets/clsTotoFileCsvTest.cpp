@@ -75,8 +75,10 @@ TEST(clsTotoFileCsv, LoadsOrFailsAsTheFileSays)
         TempAppFolder folder;
         MsgBoxResponder boxes;
         clsTotoFileCsv reader;
+        const int openFiles = OpenFileCount();
         EXPECT_EQ(Load(reader, folder, c.bytes), c.result) << c.name;
         EXPECT_EQ(reader.FileType(), c.fileType) << c.name;
+        EXPECT_EQ(OpenFileCount(), openFiles) << c.name;
         ExpectBoxes(boxes, c.boxes, c.name);
     }
 }

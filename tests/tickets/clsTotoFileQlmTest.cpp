@@ -128,10 +128,12 @@ TEST(clsTotoFileQlm, LoadsOrFailsAsTheFileSays)
         TempAppFolder folder;
         MsgBoxResponder boxes;
         clsTotoFileQlm reader;
+        const int openFiles = OpenFileCount();
         EXPECT_EQ(Load(reader, folder, Cp932Lines(c.lines)), c.result) << c.name;
         EXPECT_EQ(reader.FileType(), c.fileType) << c.name;
         EXPECT_EQ(reader.Kaisaikai(), c.kaisaikai) << c.name;
         EXPECT_EQ(reader.Kumi(), c.kumi) << c.name;
+        EXPECT_EQ(OpenFileCount(), openFiles) << c.name;
         ExpectBoxes(boxes, c.boxes, c.name);
     }
 }
