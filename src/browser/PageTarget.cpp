@@ -190,6 +190,8 @@ void PageTarget::ContextGone(int contextId)
 
 void PageTarget::Track(const std::shared_ptr<DocumentContext>& context)
 {
+    // A page that stays while the program polls it hands out many short-lived views.
+    std::erase_if(m_documents, [](const std::weak_ptr<DocumentContext>& known) { return known.expired(); });
     m_documents.push_back(context);
 }
 

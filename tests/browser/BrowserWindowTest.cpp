@@ -85,6 +85,7 @@ TEST_F(BrowserTestFixture, PlacementMovesAndSizesTheWindow)
 
 TEST(BrowserConnectTest, OneConnectionPerBrowserAndALaterStartAttachesAgain)
 {
+    FakeSiteServer site(QStringLiteral(QUILMO_TEST_SITES "/common"));
     HeadlessChromium chromium;
     EXPECT_EQ(Browser::Connect(chromium.Options()), chromium.Shared());
     const QFileInfo profile(chromium.Options().ProfileFolder());
@@ -92,7 +93,6 @@ TEST(BrowserConnectTest, OneConnectionPerBrowserAndALaterStartAttachesAgain)
               QFileDevice::Permissions());
 
     // Another program run finds the browser still running on the profile and attaches to it.
-    FakeSiteServer site(QStringLiteral(QUILMO_TEST_SITES "/common"));
     std::unique_ptr<BrowserWindow> window = chromium.browser().NewWindow();
     window->Navigate(site.Url(QStringLiteral("/target.html")));
     ASSERT_TRUE(WaitFor([&] { return !window->Busy() && window->ReadyState() == 4; }));
@@ -101,8 +101,14 @@ TEST(BrowserConnectTest, OneConnectionPerBrowserAndALaterStartAttachesAgain)
 
     const std::shared_ptr<Browser> again = Browser::Connect(chromium.Options());
     EXPECT_EQ(again->ProcessId(), 0);
-    bool found = false;
-    for (const WindowEntry& entry : again->Windows())
-        found = found || entry.url == site.Url(QStringLiteral("/target.html"));
-    EXPECT_TRUE(found);
+    const std::vector<WindowEntry> entries = again->Windows();
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const WindowEntry& entry) {
+        return entry.url == site.Url(QStringLiteral("/target.html"));
+    });
+    ASSERT_NE(found, entries.end());
+    // A page loaded before this connection still tells its state and document.
+    const std::unique_ptr<BrowserWindow> bound = again->Bind(*found);
+    EXPECT_FALSE(bound->Busy());
+    EXPECT_EQ(bound->ReadyState(), 4);
+    EXPECT_EQ(bound->Document().title(), QStringLiteral("目的のページ"));
 }
