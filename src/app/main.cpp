@@ -1,11 +1,11 @@
 #include "basMain.h"
 #include "frmMain.h"
 
-#include <QApplication>
+#include "Application.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     const std::unique_ptr<frmMain> window = basMain::Main();
     // A window closed while the splash was up closed before the event loop ran, so no quit would ever
     // come and the program would live on without a window.

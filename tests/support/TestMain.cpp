@@ -1,11 +1,12 @@
-#include <QApplication>
+#include "Application.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    // Real widgets, no display: every GUI test runs on the offscreen platform.
+    // Real widgets, no display: every GUI test runs on the offscreen platform, under the program's own application object.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
