@@ -126,10 +126,12 @@ TEST_F(OfficialPurchaseTest, KujiSelectSkipsWhatIsAlreadyShownAndNamesWhatCannot
     ASSERT_TRUE(driver->KujiSelect(0, KujiToto, KumiNone));
     EXPECT_EQ(driver->PagePosition(), clsOfficial::PageKujiMulti);
 
+    // Round and tab already match: from the member menu straight to the purchase page and its sheet.
     int mark = Mark();
+    codes.clear();
     ASSERT_TRUE(driver->KujiSelect(1234, KujiToto, KumiNone));
     EXPECT_EQ(LinesSince(mark).filter(QStringLiteral("を選択")), QStringList());
-    EXPECT_EQ(driver->PagePosition(), clsOfficial::PageKujiSingle);
+    EXPECT_EQ(codes, (std::vector<PageCode> { clsOfficial::PageMemberMenu, clsOfficial::PageKujiMulti, clsOfficial::PageKujiSingle }));
 
     mark = Mark();
     ASSERT_TRUE(driver->KujiSelect(1235, KujiToto, KumiNone));
