@@ -5,6 +5,7 @@
 #include "basStandard.h"
 
 #include <QListWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Lottery;
@@ -44,20 +45,28 @@ TEST(SiteDriverRulesTest, ShapeTestWantsTheKindsExactBounds)
     EXPECT_FALSE(OfficialProbe::HasSheetShape(7, CheckData(10, 13, 3)));
 }
 
-TEST(SiteDriverRulesTest, TimeoutBeyondThirtyTwoBitsRaisesOverflowAndKeepsTheEarlierValue)
+TEST(SiteDriverRulesTest, ATimeOutBeyondThirtyTwoBitsRaisesOverflowAndKeepsTheEarlierValue)
 {
     TempAppFolder folder;
     OfficialProbe driver(basQuilmoSettings::Addresses {});
     QListWidget list;
     driver.Initialize(&list, 30);
     EXPECT_EQ(driver.TimeoutMs(), 30000);
-    try {
-        driver.Timeout(2147484);
-        FAIL() << "no overflow";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.Number(), RuntimeError::Overflow);
+    const std::function<void(int32_t)> setters[] = {
+        [&](int32_t seconds) { driver.Timeout(seconds); },
+        [&](int32_t seconds) { driver.Initialize(&list, seconds); },
+    };
+    for (const auto& set : setters) {
+        for (const int32_t seconds : { 2147484, -2147484 }) {
+            try {
+                set(seconds);
+                ADD_FAILURE() << "no overflow for " << seconds;
+            } catch (const RuntimeError& error) {
+                EXPECT_EQ(error.Number(), RuntimeError::Overflow) << seconds;
+            }
+            EXPECT_EQ(driver.TimeoutMs(), 30000) << seconds;
+        }
     }
-    EXPECT_EQ(driver.TimeoutMs(), 30000);
     driver.Timeout(2147483);
     EXPECT_EQ(driver.TimeoutMs(), 2147483000);
 }
