@@ -28,7 +28,7 @@ bool EndsAuthority(QChar c)
 bool IsPort(QStringView rest)
 {
     qsizetype digits = 0;
-    while (digits < rest.size() && rest.at(digits).isDigit() && rest.at(digits).unicode() < 0x80)
+    while (digits < rest.size() && rest.at(digits) >= u'0' && rest.at(digits) <= u'9')
         ++digits;
     return digits > 0 && (digits == rest.size() || EndsAuthority(rest.at(digits)));
 }
