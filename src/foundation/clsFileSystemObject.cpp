@@ -31,8 +31,8 @@ bool clsFileSystemObject::ListingFinds(const QString& pathName, int32_t attribut
 
 bool clsFileSystemObject::DriveExists(const QString& DriveSpec) const
 {
-    const QString spec = DriveSpec.size() == 1 ? DriveSpec + Separator : DriveSpec;
-    return ListingFinds(spec, Dir::Directory, QStringLiteral("DriveExists"));
+    const QString folder = DriveSpec.size() == 1 ? DriveSpec + Separator : DriveSpec;
+    return ListingFinds(folder, Dir::Directory, QStringLiteral("DriveExists"));
 }
 
 bool clsFileSystemObject::FileExists(const QString& FileSpec) const
