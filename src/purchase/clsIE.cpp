@@ -16,8 +16,9 @@
 
 namespace {
 
-// A page address qualifies when it begins with the wanted address: scheme and host without
-// letter case (they carry none), the rest code unit by code unit.
+// A page address qualifies when it begins with the wanted address, ignoring letter case
+// throughout, as the old search did; scheme, host and port are compared as parts, so a
+// foreign page that merely carries the address in its query or path never qualifies.
 bool AddressBeginsWith(const QString& address, const QString& wanted)
 {
     const QUrl page(address);
@@ -29,7 +30,7 @@ bool AddressBeginsWith(const QString& address, const QString& wanted)
         return false;
     const QString pageRest = page.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
     const QString startRest = start.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
-    return pageRest.startsWith(startRest);
+    return pageRest.startsWith(startRest, Qt::CaseInsensitive);
 }
 
 constexpr int32_t PollMs = 10;

@@ -29,9 +29,9 @@ public:
 
     // Binds a new browser window (new-window mode). Traps errors: on failure nothing is bound.
     void Initialize();
-    // Binds the first open page whose address begins with strURL (scheme and host compared
-    // without letter case, the rest exactly), so a foreign page that merely carries the
-    // address in its query is never driven. Traps errors; False when none qualifies.
+    // Binds the first open page whose address begins with strURL, ignoring letter case, so a
+    // foreign page that merely carries the address in its query is never driven. Traps errors;
+    // False when none qualifies.
     bool InitializeSearch(const QString& strURL);
 
     // The browser's number for the window.

@@ -41,7 +41,7 @@ TEST_F(ClsIETest, DialogClickLeavesOtherWindowsBoxesAloneAndGivesUpAfterFiveSeco
     EXPECT_TRUE(other->DialogOpen());
 }
 
-TEST_F(ClsIETest, InitializeSearchBindsOnlyAPageWhoseAddressBeginsWithTheText)
+TEST_F(ClsIETest, InitializeSearchBindsOnlyAPageWhoseAddressBeginsWithTheTextIgnoringLetterCase)
 {
     ASSERT_TRUE(Open(QStringLiteral("/target.html")));
     const QString bank = site.Url(QStringLiteral("/bank/"));
@@ -58,8 +58,9 @@ TEST_F(ClsIETest, InitializeSearchBindsOnlyAPageWhoseAddressBeginsWithTheText)
     const std::vector<Case> cases{
         {site.Url(QStringLiteral("/target")), true},
         {QStringLiteral("HTTP://127.0.0.1:") + port + QStringLiteral("/target.html"), true},
-        {site.Url(QStringLiteral("/TARGET.html")), false},
+        {site.Url(QStringLiteral("/TARGET.HTML")), true},
         {bank, false},
+        {bank.toUpper(), false},
         {QStringLiteral("127.0.0.1"), false},
     };
     for (const Case& entry : cases) {
@@ -68,6 +69,25 @@ TEST_F(ClsIETest, InitializeSearchBindsOnlyAPageWhoseAddressBeginsWithTheText)
         if (entry.found)
             EXPECT_EQ(attached.GetTitle(), QStringLiteral("目的のページ"));
     }
+}
+
+TEST_F(ClsIETest, InitializeSearchBindsTheFirstOfTwoMatchingPagesInTheBrowsersOrder)
+{
+    ASSERT_TRUE(Open(QStringLiteral("/target.html?one")));
+    const std::unique_ptr<BrowserWindow> second = chromium.browser().NewWindow();
+    second->Navigate(site.Url(QStringLiteral("/target.html?two")));
+    ASSERT_TRUE(WaitFor([&] { return !second->Busy() && second->ReadyState() == 4; }));
+
+    QString first;
+    for (const WindowEntry& entry : chromium.browser().Windows()) {
+        if (entry.url.contains(QLatin1String("/target.html?"))) {
+            first = entry.url;
+            break;
+        }
+    }
+    clsIE attached;
+    ASSERT_TRUE(attached.InitializeSearch(site.Url(QStringLiteral("/target.html"))));
+    EXPECT_EQ(attached.document().url(), first);
 }
 
 TEST_F(ClsIETest, ClosingTheWindowEndsLoadWaitAndRaisesQuit)
