@@ -35,30 +35,27 @@ LineFile::LineFile(const QString& strFileName)
     m_capacity = ChunkSize;
 }
 
-bool LineFile::ReadLine(std::string_view& line)
+bool LineFile::ReadLineBeyondBuffer(std::string_view& line)
 {
-    for (;;) {
+    size_t searched = m_end - m_begin;
+    while (!m_atEnd) {
+        // Fill moves the unread rest to the front of the buffer; only the new bytes need a look.
+        Fill();
         const char* start = m_buffer.get() + m_begin;
-        const size_t available = m_end - m_begin;
-        const char* lf = FindLf(start, start + available);
-        size_t length = 0;
-        if (lf != start + available) {
-            length = static_cast<size_t>(lf - start);
-            m_begin += length + 1;
-        } else if (m_atEnd) {
-            if (available == 0)
-                return false;
-            length = available;
-            m_begin = m_end;
-        } else {
-            Fill();
-            continue;
+        const char* end = m_buffer.get() + m_end;
+        const char* lf = FindLf(start + searched, end);
+        if (lf != end) {
+            m_begin += size_t(lf - start) + 1;
+            line = WithoutCr(start, lf);
+            return true;
         }
-        if (length > 0 && start[length - 1] == '\r')
-            --length;
-        line = std::string_view(start, length);
-        return true;
+        searched = m_end - m_begin;
     }
+    if (m_begin == m_end)
+        return false;
+    line = WithoutCr(m_buffer.get() + m_begin, m_buffer.get() + m_end);
+    m_begin = m_end;
+    return true;
 }
 
 size_t LineFile::CountLines()

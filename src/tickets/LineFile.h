@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -18,12 +19,31 @@ public:
     LineFile& operator=(const LineFile&) = delete;
 
     // The next line without its line end, valid until the next call; false at the end of the file.
-    [[nodiscard]] bool ReadLine(std::string_view& line);
+    // Nearly every line is already in the buffer and is taken here, inline, without a call.
+    [[nodiscard]] bool ReadLine(std::string_view& line)
+    {
+        const char* start = m_buffer.get() + m_begin;
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', m_end - m_begin));
+        if (!lf)
+            return ReadLineBeyondBuffer(line);
+        m_begin += size_t(lf - start) + 1;
+        line = WithoutCr(start, lf);
+        return true;
+    }
 
     // The number of lines from here to the end of the file, read in whole chunks.
     [[nodiscard]] size_t CountLines();
 
 private:
+    [[nodiscard]] static std::string_view WithoutCr(const char* start, const char* end)
+    {
+        if (end > start && end[-1] == '\r')
+            --end;
+        return std::string_view(start, size_t(end - start));
+    }
+
+    // A line whose end is not yet in the buffer: reads on until its LF or the end of the file.
+    [[nodiscard]] bool ReadLineBeyondBuffer(std::string_view& line);
     void Fill();
 
     QFile m_file;

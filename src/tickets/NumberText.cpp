@@ -2,22 +2,21 @@
 
 #include "RuntimeError.h"
 
-#include <array>
 #include <limits>
 
 namespace NumberText {
 
-namespace {
-
-[[noreturn]] void NotANumber()
+void Detail::NotANumber()
 {
     throw RuntimeError(RuntimeError::TypeMismatch);
 }
 
-[[noreturn]] void TooLarge()
+void Detail::TooLarge()
 {
     throw RuntimeError(RuntimeError::Overflow);
 }
+
+namespace {
 
 char32_t CodeOf(QChar c)
 {
@@ -34,13 +33,13 @@ template <typename Text>
 uint64_t Digits(const Text& text, size_t from, uint64_t limit)
 {
     if (from >= size_t(text.size()))
-        NotANumber();
+        Detail::NotANumber();
     uint64_t value = 0;
     bool over = false;
     for (size_t i = from; i < size_t(text.size()); ++i) {
         const char32_t c = CodeOf(text[i]);
         if (c < U'0' || c > U'9')
-            NotANumber();
+            Detail::NotANumber();
         // Keep scanning after an overflow: a later non-digit makes the text not a number at all.
         value = value * 10 + (c - U'0');
         if (value > limit) {
@@ -49,7 +48,7 @@ uint64_t Digits(const Text& text, size_t from, uint64_t limit)
         }
     }
     if (over)
-        TooLarge();
+        Detail::TooLarge();
     return value;
 }
 
@@ -60,19 +59,6 @@ std::string_view TrimSpaces(std::string_view text)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
-
-// The value of each byte as a hexadecimal digit; 0xFF for every other byte.
-constexpr std::array<uint8_t, 256> HexDigits = [] {
-    std::array<uint8_t, 256> digits{};
-    digits.fill(0xFF);
-    for (int c = '0'; c <= '9'; ++c)
-        digits[c] = uint8_t(c - '0');
-    for (int c = 'A'; c <= 'F'; ++c) {
-        digits[c] = uint8_t(c - 'A' + 10);
-        digits[c + ('a' - 'A')] = uint8_t(c - 'A' + 10);
-    }
-    return digits;
-}();
 
 }
 
@@ -87,27 +73,6 @@ int32_t ToLong(QStringView text)
 uint8_t ToByte(std::string_view text)
 {
     return static_cast<uint8_t>(Digits(TrimSpaces(text), 0, std::numeric_limits<uint8_t>::max()));
-}
-
-uint32_t ToHexULong(std::string_view text)
-{
-    if (text.empty())
-        NotANumber();
-    // No branch per digit: entry lines are random digits, and a mispredicted branch costs more than the rest.
-    uint64_t value = 0;
-    uint8_t invalid = 0;
-    uint64_t high = 0;
-    for (const char c : text) {
-        const uint8_t digit = HexDigits[static_cast<unsigned char>(c)];
-        invalid |= digit;
-        high |= value >> 28;
-        value = ((value << 4) | (digit & 0x0F)) & 0xFFFFFFFFu;
-    }
-    if (invalid & 0xF0)
-        NotANumber();
-    if (high)
-        TooLarge();
-    return static_cast<uint32_t>(value);
 }
 
 }

@@ -84,20 +84,19 @@ size_t clsTotoFileCsv::CountLines(const QString& strFileName)
 
 bool clsTotoFileCsv::SimpleLineToEntry(std::string_view line, MarkCode* marks) const
 {
-    const unsigned positions = m_SingleTable.PositionCount();
+    // Copies, because every store of a mark may, for the compiler, change the table's sizes.
+    const size_t positions = m_SingleTable.PositionCount();
     const unsigned markCount = m_SingleTable.MarkCount();
     if (line.size() != positions * 2 - 1)
         return false;
-    unsigned bad = 0;
-    for (unsigned position = 0; position < positions; ++position) {
-        const unsigned code = static_cast<unsigned char>(line[position * 2]) - '0';
-        // A code out of range in any field also falls to the general path, which decides what it means.
-        bad |= unsigned(code >= markCount);
+    for (size_t position = 0; position < positions; ++position) {
+        // A code out of range, or any other character, falls to the general path, which decides what it means.
+        const unsigned code = static_cast<unsigned char>(line[position * 2]) - unsigned('0');
+        if (code >= markCount || (position + 1 < positions && line[position * 2 + 1] != ','))
+            return false;
         marks[position] = static_cast<MarkCode>(code);
     }
-    for (unsigned comma = 1; comma < line.size(); comma += 2)
-        bad |= unsigned(line[comma] != ',');
-    return bad == 0;
+    return true;
 }
 
 bool clsTotoFileCsv::LineToEntry(std::string_view line, MarkCode* marks) const

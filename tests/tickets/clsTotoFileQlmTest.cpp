@@ -102,6 +102,8 @@ TEST(clsTotoFileQlm, LoadsOrFailsAsTheFileSays)
         {"totoGOAL3 limit plus one", File("totoGOAL3", {"1000"}), 0, 2, 123, 1, {BadEntry}},
         {"empty entry line", File("toto", {"0", ""}), 0, 1, 123, 1, {LoadError(13)}},
         {"more than 32 bits", File("toto", {"100000000"}), 0, 1, 123, 1, {LoadError(6)}},
+        {"32 bits after a leading zero", File("toto", {"0FFFFFFFF"}), 0, 1, 123, 1, {BadEntry}},
+        {"more than 32 bits, then no digit", File("toto", {"100000000x"}), 0, 1, 123, 1, {LoadError(13)}},
         {"inner blank", File("toto", {"1 A"}), 0, 1, 123, 1, {LoadError(13)}},
         {"surrounding blank", File("toto", {" 1A"}), 0, 1, 123, 1, {LoadError(13)}},
         {"prefix", File("toto", {"0x1A"}), 0, 1, 123, 1, {LoadError(13)}},
