@@ -188,9 +188,11 @@ bool clsTotoFileQlm::FileTypeCheck(const QString& strFileName, Header& header)
         LineFile file(strFileName);
         std::string_view bytes;
         while (file.ReadLine(bytes)) {
-            const QString line = Cp932::Decode(bytes.data(), qsizetype(bytes.size()));
-            if (line.startsWith(u';') || !line.contains(u'='))
+            // Neither ";" nor "=" is ever part of a double-byte character, so the bytes tell a comment or
+            // a line without "=", and only header lines need decoding.
+            if (bytes.starts_with(';') || bytes.find('=') == std::string_view::npos)
                 continue;
+            const QString line = Cp932::Decode(bytes.data(), qsizetype(bytes.size()));
             QString key;
             QString value;
             SplitKeyValue(line, key, value, u'=');

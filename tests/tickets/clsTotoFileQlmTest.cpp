@@ -73,6 +73,7 @@ TEST(clsTotoFileQlm, LoadsOrFailsAsTheFileSays)
         {"value after the first equals sign", QStringList{"DataType=toto", "Kaisaikai=5", "Kumi==A", "SingleCount=1"} + Block({"0"}), 1, 1, 5, 0, {}},
         {"key given twice keeps the last", QStringList{"DataType=TOTO", "DataType=toto", "Kaisaikai=5", "Kaisaikai=6", "SingleCount=1"} + Block({"0"}), 1, 1, 6, 0, {}},
         {"comment and unknown lines", QStringList{";DataType=TOTO", "DataType=toto", "Memo", "Other=1", "Kaisaikai=5", "SingleCount=1"} + Block({"0"}), 1, 1, 5, 0, {}},
+        {"Japanese header lines", QStringList{"；DataType=TOTO", "DataType=toto", "メモ=予想", "Kaisaikai=5", "SingleCount=1"} + Block({"0"}), 1, 1, 5, 0, {}},
         {"header ends at SingleCount", QStringList{"DataType=toto", "Kaisaikai=5", "SingleCount=1", "Kumi=B"} + Block({"0"}), 1, 1, 5, 0, {}},
         {"lower-case group", Header("toto", "1", "a") + Block({"0"}), 1, 1, 123, 0, {}},
         {"two blocks in file order", Header("toto", "3") + Block({"1"}) + QStringList{"between"} + Block({"2", "3"}), 3, 1, 123, 1, {}},
