@@ -12,7 +12,9 @@
 // Headless Chromium for one test, on a fresh temporary profile, started through the browser
 // layer. While the object lives its options are the process-wide default, so every browser
 // driver the test creates (clsIE, the site drivers) drives this browser. The destructor kills the
-// browser's whole process group, so none of its processes outlives the test.
+// browser's whole process group, so none of its processes outlives the test; a small watchdog
+// process does the same when the test program dies without running it (a crash, a kill on
+// time-out).
 //
 //     HeadlessChromium chromium;
 //     clsIE ie;           // takes chromium's options
@@ -38,6 +40,8 @@ private:
     BrowserOptions m_previous;
     std::shared_ptr<Browser> m_browser;
     qint64 m_processGroup = 0;
+    // The write end of the watchdog's pipe; closing it sets the watchdog off.
+    int m_watchdogPipe = -1;
 };
 
 // Lets events run, the browser's among them, until the test holds; False after the time.
