@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -35,9 +36,14 @@ namespace ChromiumLauncher {
 
 void PrepareProfile(const QString& folder)
 {
-    if (!QDir().mkpath(folder))
+    // The profile holds the user's bank sessions: it is the owner's alone from its creation on.
+    constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    const QFileInfo profile(folder);
+    if (!profile.isDir() && (!QDir().mkpath(profile.absolutePath()) || !QDir().mkdir(folder, OwnerOnly)))
         throw RuntimeError(RuntimeError::PathNotFound, {}, QStringLiteral("Browser"));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!QFile::setPermissions(folder, OwnerOnly))
+        throw RuntimeError(RuntimeError::PathFileAccess, {}, QStringLiteral("Browser"));
 }
 
 std::optional<QUrl> AnnouncedEndpoint(const QString& profileFolder)

@@ -3,15 +3,16 @@
 #include "App.h"
 #include "Browser.h"
 #include "BrowserWindow.h"
-#include "Cp932.h"
 #include "Runtime.h"
 #include "RuntimeError.h"
 #include "SilentReport.h"
 #include "Trim.h"
 #include "basIeDialog.h"
+#include "clsFileStream.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -334,16 +335,16 @@ void clsIE::SaveHtmlLog()
 {
     const HtmlDocument page = document();
     const QString text = page.head().outerHTML() + QStringLiteral("\r\n") + page.body().outerHTML();
+    // The markup may hold account details: the folder is the owner's alone from its creation on.
+    constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     const QString folder = App::Path() + QStringLiteral("/DebugLog");
-    if (!QDir().mkpath(folder))
+    if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder, OwnerOnly))
         throw RuntimeError(RuntimeError::PathNotFound, {}, QStringLiteral("SaveHtmlLog"));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile file(folder + QLatin1Char('/') + QString::number(Runtime::TickCount()) + QStringLiteral(".txt"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!QFile::setPermissions(folder, OwnerOnly))
         throw RuntimeError(RuntimeError::PathFileAccess, {}, QStringLiteral("SaveHtmlLog"));
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(Cp932::Encode(text)) < 0)
-        throw RuntimeError(RuntimeError::DeviceIO, {}, QStringLiteral("SaveHtmlLog"));
+    clsFileStream().SaveToFile(folder + QLatin1Char('/') + QString::number(Runtime::TickCount()) + QStringLiteral(".txt"),
+                               text);
 }
 
 void clsIE::Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL)

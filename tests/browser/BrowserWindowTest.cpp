@@ -89,8 +89,8 @@ TEST(BrowserConnectTest, OneConnectionPerBrowserAndALaterStartAttachesAgain)
     HeadlessChromium chromium;
     EXPECT_EQ(Browser::Connect(chromium.Options()), chromium.Shared());
     const QFileInfo profile(chromium.Options().ProfileFolder());
-    EXPECT_EQ(profile.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther),
-              QFileDevice::Permissions());
+    EXPECT_EQ(profile.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // Another program run finds the browser still running on the profile and attaches to it.
     std::unique_ptr<BrowserWindow> window = chromium.browser().NewWindow();
