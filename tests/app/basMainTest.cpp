@@ -45,11 +45,17 @@ TEST(basMainTest, AWindowClosedWhileTheSplashIsUpIsUnloadedWhenStartUpReturns)
 {
     TempAppFolder folder;
     MsgBoxResponder boxes;
-    QTimer::singleShot(100, [] {
-        if (frmMain* window = Shown<frmMain>())
+    // The user closes the window as soon as it shows, however long start-up takes to show it.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&closer] {
+        if (frmMain* window = Shown<frmMain>()) {
             window->close();
+            closer.stop();
+        }
     });
+    closer.start(10);
     const std::unique_ptr<frmMain> window = basMain::Main();
+    ASSERT_FALSE(closer.isActive()) << "the window never showed while the splash was up";
     EXPECT_TRUE(window->Unloading()) << "the program's start ends at once instead of waiting for a quit that never comes";
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Shown<frmLoadKq>(), nullptr);
