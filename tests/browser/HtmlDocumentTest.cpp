@@ -121,7 +121,7 @@ TEST_F(HtmlDocumentTest, PageTimerRunsTheFunctionLaterWithItsArguments)
     const ElementCollection links = page.links();
     EXPECT_EQ(links.item(2).innerText(), QStringLiteral("UPPER"));
     page.Script().SetTimeout(QStringLiteral("function (id, text) { document.getElementById(id).textContent = text; }"),
-                             QJsonArray{QStringLiteral("upper"), QStringLiteral("'changed'")}, 100);
+                             QJsonArray{QStringLiteral("upper"), QStringLiteral("'changed'")}, 1000);
     // Not yet: the function runs only after the call has returned and the time has passed.
     EXPECT_EQ(links.item(2).innerText(), QStringLiteral("UPPER"));
     // A batch read before the change must not hide it once the program lets events run.
