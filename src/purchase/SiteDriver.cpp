@@ -78,6 +78,8 @@ void SiteDriver::DetailedLog(bool blnValue)
 void SiteDriver::Timeout(int32_t lngValue)
 {
     m_TimeoutMs = Milliseconds(lngValue);
+    if (m_Ie)
+        m_Ie->LoadTimeout(m_TimeoutMs);
 }
 
 void SiteDriver::RunStop()
@@ -118,21 +120,40 @@ void SiteDriver::AddSubMessage(const QString& text)
     LogLine::Add(m_MessageList, LogLine::Hint(text));
 }
 
+bool SiteDriver::TimedOut()
+{
+    // Unsigned difference: a tick that wraps during the wait still gives the time passed.
+    const int64_t elapsed = static_cast<uint32_t>(Runtime::TickCount() - m_WaitStart);
+    if (elapsed <= m_TimeoutMs)
+        return false;
+    AddMessage(QStringLiteral("処理がタイムアウトしました"));
+    return true;
+}
+
 bool SiteDriver::DocumentCompleteWait()
 {
     m_WaitStart = Runtime::TickCount();
+    if (m_Running && m_IeOpen && Ie().Stalled()) {
+        AddMessage(QStringLiteral("処理がタイムアウトしました"));
+        return false;
+    }
     while (m_Running && m_IeOpen) {
-        // Unsigned difference: a tick that wraps during the wait still gives the time passed.
-        const int64_t elapsed = static_cast<uint32_t>(Runtime::TickCount() - m_WaitStart);
-        if (elapsed > m_TimeoutMs) {
-            AddMessage(QStringLiteral("処理がタイムアウトしました"));
+        if (TimedOut())
             return false;
-        }
         if (PageArrived())
             return true;
         Runtime::Sleep(10);
         Runtime::DoEvents();
     }
+    return false;
+}
+
+bool SiteDriver::LoadWait(int32_t Milliseconds)
+{
+    Ie().LoadWait(Milliseconds);
+    if (!Ie().Stalled())
+        return true;
+    AddMessage(QStringLiteral("処理がタイムアウトしました"));
     return false;
 }
 
@@ -144,6 +165,7 @@ void SiteDriver::ReplaceIe()
         m_Ie.release()->deleteLater();
     }
     m_Ie = std::make_unique<clsIE>();
+    m_Ie->LoadTimeout(m_TimeoutMs);
     connect(m_Ie.get(), &clsIE::DocumentComplete, this, &SiteDriver::Ie_DocumentComplete, Qt::DirectConnection);
     connect(m_Ie.get(), &clsIE::Quit, this, &SiteDriver::Ie_Quit, Qt::DirectConnection);
 }
@@ -316,7 +338,8 @@ bool SiteDriver::SendData(const Lottery::CheckData& blnCheck, int32_t lngPage)
 {
     BeforeSendData();
     return Trapped(QStringLiteral("SendData"), false, [&] {
-        Ie().LoadWait(10);
+        if (!LoadWait(10))
+            return false;
         const Lottery::KujiType kind = GetKujiType();
         if (kind == Lottery::KujiNone) {
             AddMessage(NotShownLine());

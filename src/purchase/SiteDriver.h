@@ -100,8 +100,17 @@ protected:
     [[nodiscard]] bool Detailed() const { return m_DetailedLog; }
 
     // The bounded wait for a page: True when PageArrived holds; False with the time-out line after
-    // TimeoutMs; False without a line when RunStop ran or the browser closed.
+    // TimeoutMs, or at once when the browser hangs on a load that already timed out; False without
+    // a line when RunStop ran or the browser closed.
     bool DocumentCompleteWait();
+    // The browser driver's load wait, bounded by TimeoutMs: False with the time-out line when the
+    // page hangs, so the step ends instead of waiting on.
+    bool LoadWait(int32_t Milliseconds);
+    // Polls for a control that may not be there yet: each round a load wait of 10 ms, then the
+    // click; True once it clicked; False with the time-out line after TimeoutMs, or without a
+    // line when RunStop ran or the browser closed. It does not wait for the page the click opens.
+    template <typename Click>
+    bool ClickWait(Click&& click);
     // Polls every 10 ms until the test holds (True) or RunStop ran or the browser closed (False).
     // For the waits that have no time-out.
     template <typename Test>
@@ -185,6 +194,8 @@ private:
     [[nodiscard]] HtmlElement FindLinkByAddress(const QString& text, AddressMatch match) const;
     [[nodiscard]] HtmlElement FindLinkByText(const QString& text, TextMatch match) const;
     [[nodiscard]] static int32_t Milliseconds(int32_t seconds);
+    // The time-out test of the bounded waits, from the tick noted in WaitStart; logs the line.
+    [[nodiscard]] bool TimedOut();
 
     Site m_Site;
     std::unique_ptr<clsIE> m_Ie;
@@ -195,6 +206,20 @@ private:
     bool m_DetailedLog = false;
     uint32_t m_WaitStart = 0;
 };
+
+template <typename Click>
+bool SiteDriver::ClickWait(Click&& click)
+{
+    m_WaitStart = Runtime::TickCount();
+    while (true) {
+        if (!LoadWait(10) || !m_Running || !m_IeOpen || TimedOut())
+            return false;
+        if (click())
+            return true;
+        Runtime::Sleep(10);
+        Runtime::DoEvents();
+    }
+}
 
 template <typename Test>
 bool SiteDriver::WaitUntil(Test&& test)

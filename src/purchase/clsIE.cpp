@@ -143,18 +143,28 @@ void clsIE::LoadWait(int32_t Milliseconds)
     try {
         Runtime::Sleep(Milliseconds);
         BrowserWindow& window = Window();
-        while (window.Busy()) {
+        const bool wasStalled = m_Stalled;
+        const uint32_t start = Runtime::TickCount();
+        // Busy first, then the ready state, as the old browser's two properties were read.
+        auto loading = [&window, stage = 0]() mutable {
+            if (stage == 0 && window.Busy())
+                return true;
+            stage = 1;
+            return window.ReadyState() != 4;
+        };
+        while (loading()) {
+            // Unsigned difference: a tick that wraps during the wait still gives the time passed.
+            const int64_t elapsed = static_cast<uint32_t>(Runtime::TickCount() - start);
+            if (wasStalled || (m_LoadTimeoutMs >= 0 && elapsed > m_LoadTimeoutMs)) {
+                m_Stalled = true;
+                return;
+            }
             Runtime::Sleep(PollMs);
             Runtime::DoEvents();
             if (Stopped)
                 return;
         }
-        while (window.ReadyState() != 4) {
-            Runtime::Sleep(PollMs);
-            Runtime::DoEvents();
-            if (Stopped)
-                return;
-        }
+        m_Stalled = false;
     } catch (...) {
         SilentReport::ErrReport(QStringLiteral("LoadWait"));
     }
@@ -237,12 +247,16 @@ bool clsIE::LinkIdClick(int32_t lngID)
 
 bool clsIE::LinkClick(const QString& text)
 {
+    if (text.isEmpty())
+        return false;
     return FindLink(QStringLiteral("LinkClick"), false,
                     [&text](const HtmlElement& link) { return Runtime::Trim(link.innerText()) == text; });
 }
 
 bool clsIE::LinkClick_Rev(const QString& text)
 {
+    if (text.isEmpty())
+        return false;
     return FindLink(QStringLiteral("LinkClick_Rev"), true,
                     [&text](const HtmlElement& link) { return Runtime::Trim(link.innerText()) == text; });
 }
@@ -255,6 +269,8 @@ bool clsIE::CommandButtonIdClick(int32_t lngID)
 
 bool clsIE::CommandButtonClick(const QString& caption)
 {
+    if (caption.isEmpty())
+        return false;
     return FindInput(QStringLiteral("CommandButtonClick"), false,
                      [&caption](const HtmlElement& input) { return Runtime::Trim(input.value()) == caption; });
 }
@@ -271,7 +287,7 @@ bool clsIE::InputClick(const QString& strID)
 {
     bool found = false;
     try {
-        if (CurrentDocument.IsEmpty())
+        if (strID.isEmpty() || CurrentDocument.IsEmpty())
             return false;
         const HtmlElement input = CurrentDocument.getElementById(strID);
         if (input.IsEmpty() || input.tagName() != QLatin1String("input"))
@@ -287,6 +303,8 @@ bool clsIE::InputClick(const QString& strID)
 bool clsIE::RadioButtonClick(const QString& strName, bool blnValue, const QString& strTrue, const QString& strFalse)
 {
     const QString& wanted = blnValue ? strTrue : strFalse;
+    if (strName.isEmpty() || wanted.isEmpty())
+        return false;
     return FindInput(QStringLiteral("RadioButtonClick"), false, [&](const HtmlElement& input) {
         return input.type().toLower() == QLatin1String("radio") && input.name().toLower() == strName
             && input.value().toLower() == wanted;
@@ -297,7 +315,7 @@ bool clsIE::CheckBoxClick(const QString& strName, bool blnValue)
 {
     bool found = false;
     try {
-        if (CurrentDocument.IsEmpty())
+        if (strName.isEmpty() || CurrentDocument.IsEmpty())
             return false;
         const ElementCollection inputs = CurrentDocument.getElementsByTagName(QStringLiteral("input"));
         const int32_t count = inputs.length();
@@ -349,6 +367,7 @@ void clsIE::SaveHtmlLog()
 
 void clsIE::Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL)
 {
+    m_Stalled = false;
     // A document that cannot be read (not an HTML page) keeps the earlier one; the event still goes on.
     try {
         CurrentDocument = Window().Document();

@@ -50,9 +50,14 @@ public:
     // Ends every wait of this object for good.
     void RunStop();
     // Sleeps Milliseconds, then polls every 10 ms (letting window messages run) while the
-    // browser is busy and then until its ready state is 4; returns at once when stopped.
-    // No time-out of its own. Traps errors.
+    // browser is busy and then until its ready state is 4; returns at once when stopped, and
+    // gives up after the load time-out. While Stalled, a page still loading is not waited for
+    // again. Traps errors.
     void LoadWait(int32_t Milliseconds);
+    // The bound of every load wait in milliseconds; negative (the default) waits without one.
+    void LoadTimeout(int32_t milliseconds) { m_LoadTimeoutMs = milliseconds; }
+    // A load wait gave up at its bound and no document has completed since: the page hangs.
+    [[nodiscard]] bool Stalled() const { return m_Stalled; }
     // Closes the browser window (the member Quit; the event of that name is the signal below).
     void QuitBrowser();
     // The shown page's title, empty when it cannot be read.
@@ -63,7 +68,7 @@ public:
     // The element finders: the first match in the stated order is clicked, then LoadWait with
     // 10 ms. True when a matching element was found (even when its click or wait then failed).
     // Texts are compared after trimming, code unit by code unit; only the page's attributes are
-    // lower-cased, so callers pass lower-case names.
+    // lower-cased, so callers pass lower-case names. An empty text, caption or name never matches.
     // Links of the live document, first to last, by sourceIndex.
     bool LinkIdClick(int32_t lngID);
     // Links of the live document whose trimmed innerText equals the text, first to last.
@@ -74,7 +79,7 @@ public:
     bool CommandButtonIdClick(int32_t lngID);
     // The input elements of CurrentDocument whose trimmed value equals the caption, first to last.
     bool CommandButtonClick(const QString& caption);
-    // As CommandButtonClick, last to first; an empty caption returns False without searching.
+    // As CommandButtonClick, last to first.
     bool CommandButtonClick_Rev(const QString& caption);
     // CurrentDocument's element with the id, when it is an input element.
     bool InputClick(const QString& strID);
@@ -119,4 +124,6 @@ private:
     std::unique_ptr<BrowserWindow> Ie;
     HtmlDocument CurrentDocument;
     bool Stopped = false;
+    int32_t m_LoadTimeoutMs = -1;
+    bool m_Stalled = false;
 };

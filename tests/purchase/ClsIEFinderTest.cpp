@@ -39,13 +39,13 @@ TEST_F(ClsIEFinderTest, LinkFindersMatchTrimmedTextExactlyInTheirOrder)
     });
 }
 
-TEST_F(ClsIEFinderTest, ButtonFindersMatchTrimmedValuesAndAnEmptyCaption)
+TEST_F(ClsIEFinderTest, ButtonFindersMatchTrimmedValuesAndNeverAnEmptyCaption)
 {
     Check({
         {"first of two", [](clsIE& ie) { return ie.CommandButtonClick(QStringLiteral("確認")); }, true, "first-confirm"},
         {"last of two", [](clsIE& ie) { return ie.CommandButtonClick_Rev(QStringLiteral("確認")); }, true, "last-confirm"},
         {"letter case", [](clsIE& ie) { return ie.CommandButtonClick(QStringLiteral("Confirm")); }, false, ""},
-        {"empty caption", [](clsIE& ie) { return ie.CommandButtonClick(QString()); }, true, "empty-button"},
+        {"empty caption", [](clsIE& ie) { return ie.CommandButtonClick(QString()); }, false, ""},
         {"empty caption backwards", [](clsIE& ie) { return ie.CommandButtonClick_Rev(QString()); }, false, ""},
         {"by position", [](clsIE& ie) {
              return ie.CommandButtonIdClick(ie.document().getElementById(QStringLiteral("lower-confirm")).sourceIndex());

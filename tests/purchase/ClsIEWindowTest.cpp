@@ -133,6 +133,22 @@ TEST_F(ClsIETest, RunStopEndsTheWaitOnAPageThatNeverFinishes)
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
+TEST_F(ClsIETest, ALoadWaitGivesUpAtItsBoundAndIsNotHeldAgainByTheSameHang)
+{
+    site.Delay(QStringLiteral("/hang.html"), std::chrono::hours(1));
+    ie.LoadTimeout(300);
+    ie.Navigate(site.Url(QStringLiteral("/never.html")));
+    EXPECT_TRUE(ie.Stalled());
+    EXPECT_EQ(ie.GetTitle(), QStringLiteral("Never"));
+    // Without a bound a wait on this page would never end: a stalled page is not waited for again.
+    ie.LoadTimeout(-1);
+    ie.LoadWait(10);
+    EXPECT_TRUE(ie.Stalled());
+    // A completed document ends the stall.
+    ASSERT_TRUE(Open(QStringLiteral("/target.html")));
+    EXPECT_FALSE(ie.Stalled());
+}
+
 TEST_F(ClsIETest, DocumentCompleteReplacesCurrentDocumentAndPassesTheAddress)
 {
     site.Delay(QStringLiteral("/frame.html"), std::chrono::milliseconds(300));
