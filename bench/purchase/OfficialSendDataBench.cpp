@@ -1,19 +1,16 @@
-// SendData of a full ten-entry toto sheet on the fake store's single-entry page, beside one
-// in-page script that ticks the same boxes in a single call: the least the browser link can take.
+// The official store's sheet figures.
 
-#include "DocumentContext.h"
 #include "FakeSiteServer.h"
 #include "HeadlessChromium.h"
 #include "LotteryCodes.h"
+#include "SheetBenchmark.h"
 #include "TempAppFolder.h"
 #include "clsIE.h"
 #include "clsOfficial.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QListWidget>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 using namespace Lottery;
@@ -57,13 +54,22 @@ struct Store {
                 sheet.Set(entry, position, (entry * 7 + position * 3) % 3, true);
     }
 
-    // A fresh single-entry sheet with no box ticked.
     void OpenSheet()
     {
         driver->ClearPageChanged();
         driver->Ie().Navigate(site.Url(QStringLiteral("/dcs/kuji.html?r=1234&c=01&m=single")));
         if (!driver->DocumentCompleteWait())
             qFatal("the single-entry sheet did not load");
+    }
+
+    bool SendSheet() { return driver->SendData(sheet, 1); }
+    [[nodiscard]] HtmlDocument Document() const { return driver->Ie().document(); }
+
+    [[nodiscard]] static QString TickScript()
+    {
+        return QStringLiteral(
+            "function(boxes) { for (const [name, click] of boxes) { const box = document.getElementsByName(name)[0];"
+            " if (box.checked) continue; if (click) box.click(); else box.checked = true; } return boxes.length; }");
     }
 
     // The sheet's boxes: clicked at the last position, ticked elsewhere, as SendData does.
@@ -79,49 +85,9 @@ struct Store {
     }
 };
 
-Store* g_store = nullptr;
-
-void BM_SendDataFullTotoSheet(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        g_store->OpenSheet();
-        state.ResumeTiming();
-        if (!g_store->driver->SendData(g_store->sheet, 1))
-            state.SkipWithError("SendData failed");
-    }
-}
-
-void BM_OneInPageScriptLimit(benchmark::State& state)
-{
-    const QString tick = QStringLiteral(
-        "function(boxes) { for (const [name, click] of boxes) { const box = document.getElementsByName(name)[0];"
-        " if (box.checked) continue; if (click) box.click(); else box.checked = true; } return boxes.length; }");
-    const QJsonArray boxes = g_store->Boxes();
-    for (auto _ : state) {
-        state.PauseTiming();
-        g_store->OpenSheet();
-        const HtmlDocument document = g_store->driver->Ie().document();
-        state.ResumeTiming();
-        document.Context()->Call(QString(), tick, QJsonArray { boxes }, DocumentContext::Reply::Value);
-    }
-}
-
-constexpr int Runs = 15;
-BENCHMARK(BM_SendDataFullTotoSheet)->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OneInPageScriptLimit)->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
-
 }
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Store store;
-    g_store = &store;
-    benchmark::RunSpecifiedBenchmarks();
-    g_store = nullptr;
-    benchmark::Shutdown();
-    return 0;
+    return SheetBenchmark::Main<Store>(argc, argv);
 }
