@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "MakerAddresses.h"
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QList>
@@ -25,7 +27,7 @@ TEST_F(frmMainMenuTest, TheHelpMenuOpensTheOnlineManual)
 {
     AddressRecorder desktop;
     window->Controls().mnuHelp_Help->trigger();
-    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(frmMain::OnlineManualAddress)});
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(MakerAddresses::OnlineManual)});
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
