@@ -20,6 +20,9 @@ public:
     Lottery::CheckData LastSent;
     int32_t LastLeft = 0;
 
+    // Whether the driver writes its detailed lines.
+    using SiteDriver::Detailed;
+
     bool Login(int32_t lngLeft, bool blnNewIe) override;
     bool LoginClick() override;
     bool YoyakuMenu() override;
