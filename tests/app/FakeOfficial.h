@@ -14,6 +14,8 @@ public:
 
     // The next call runs this in its middle, once.
     std::function<void()> During;
+    // Every call runs this in its middle, after During, with the call's text: the pages a store shows.
+    std::function<void(const QString& call)> Pages;
     // What every step returns.
     bool Result = true;
     QStringList Calls;
