@@ -3,15 +3,20 @@
 #include "HeadlessChromium.h"
 #include "MsgBoxResponder.h"
 #include "TempAppFolder.h"
+#include "WhenModal.h"
 #include "clsIE.h"
 #include "clsGridKq.h"
 #include "clsOfficial.h"
 #include "clsTotoGrid.h"
 #include "frmMain.h"
+#include "frmOption.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
+#include <QTimer>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -157,6 +162,58 @@ TEST_F(OfficialStoreEndToEndTest, TheAutoRunPutsBothSheetsIntoTheCartAfterTheSta
             runLines << log->item(k)->text().mid(9);
     }
     EXPECT_EQ(runLines, (QStringList{QStringLiteral("[自動実行を開始しました]"), QStringLiteral("[自動実行を終了します]")}));
+}
+
+}
+
+namespace {
+
+// A new user's first run: the options dialog switches on the new browser window, and step 0 then
+// opens the store's login page in a window of its own, where the user logs in.
+TEST(OfficialStoreFirstRunTest, TheOptionsDialogsNewWindowOpensTheLoginPageAtStepZero)
+{
+    TempAppFolder folder;
+    MsgBoxResponder boxes;
+    FakeSiteServer store(QStringLiteral(QUILMO_TEST_SITES "/official"));
+    HeadlessChromium chromium;
+    const basQuilmoSettings::Addresses addresses = StoreAddresses(store);
+    frmMain window([&] {
+        SiteDrivers drivers;
+        drivers.official = std::make_unique<clsOfficial>(addresses);
+        return drivers;
+    });
+    window.show();
+
+    WhenModal<frmOption>([](frmOption* form) {
+        form->findChild<QCheckBox*>(QStringLiteral("chkNewIE"))->click();
+        form->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    window.Controls().mnuTool_Option->trigger();
+    QPushButton* login = window.Controls().cmdAccess[0];
+    ASSERT_EQ(login->text(), QStringLiteral("ログイン"));
+
+    // The user finds the new window on the login page and logs in there while step 0 waits.
+    clsIE user;
+    bool loggedIn = false;
+    QTimer userActs;
+    QObject::connect(&userActs, &QTimer::timeout, [&] {
+        // The window may still be loading the page: the user tries again at the next round.
+        if (!user.InitializeSearch(addresses.officialLoginUrl) || !user.LinkClick(QStringLiteral("Club toto ログイン")))
+            return;
+        userActs.stop();
+        loggedIn = true;
+    });
+    userActs.start(50);
+    // The login wait has no time-out of its own; should the page never come, the unload ends it.
+    QTimer::singleShot(60000, &window, [&] { window.close(); });
+    login->click();
+    userActs.stop();
+
+    ASSERT_TRUE(loggedIn);
+    EXPECT_TRUE(window.SessionActive());
+    EXPECT_FALSE(login->isEnabled());
+    EXPECT_EQ(window.GuideIndex(), 2);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 }
