@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 
 namespace {
-const char* const Schemes[] = {"https", "mailto"};
+const char* const Schemes[] = {"file", "https", "mailto"};
 }
 
 DesktopRecorder::DesktopRecorder()

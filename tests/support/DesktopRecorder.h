@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QUrl>
 
-// Takes the desktop's part for web and mail addresses while it lives: records each address the
-// program hands over, so no browser or mail program starts.
+// Takes the desktop's part for local documents, web and mail addresses while it lives: records each
+// address the program hands over, so no viewer, browser or mail program starts.
 class DesktopRecorder : public QObject {
     Q_OBJECT
 public:
