@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 const QString MainSettingsFile::FileName = QStringLiteral("Quilmo.ini");
@@ -60,7 +62,12 @@ std::optional<int64_t> WholeNumber(const QString& text)
     return number;
 }
 
-std::optional<uint8_t> ToByte(const QString& text)
+// A field's value read from its text; nothing when the text does not convert.
+template <typename Value>
+std::optional<Value> Convert(const QString& text);
+
+template <>
+std::optional<uint8_t> Convert(const QString& text)
 {
     const std::optional<int64_t> number = WholeNumber(text);
     if (!number || *number < 0 || *number > 255)
@@ -68,7 +75,9 @@ std::optional<uint8_t> ToByte(const QString& text)
     return static_cast<uint8_t>(*number);
 }
 
-std::optional<int32_t> ToTimeout(const QString& text)
+// A time-out is kept within the options dialog's range.
+template <>
+std::optional<int32_t> Convert(const QString& text)
 {
     const std::optional<int64_t> number = WholeNumber(text);
     if (!number || *number < INT32_MIN || *number > INT32_MAX)
@@ -77,7 +86,8 @@ std::optional<int32_t> ToTimeout(const QString& text)
 }
 
 // On for any nonzero number, off for 0, and the words True and False in any letter case.
-std::optional<bool> ToBoolean(const QString& text)
+template <>
+std::optional<bool> Convert(const QString& text)
 {
     if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
@@ -90,20 +100,15 @@ std::optional<bool> ToBoolean(const QString& text)
     return number != 0;
 }
 
+template <typename Member>
+using ValueOf = std::remove_cvref_t<decltype(std::declval<MainSettings&>().*std::declval<Member>())>;
+
 // Stores the converted value in its field; False when the value does not convert.
 bool Store(MainSettings& settings, const Field& field, const QString& text)
 {
     return std::visit(
         [&](auto member) {
-            const auto value = [&] {
-                using Value = std::remove_reference_t<decltype(settings.*member)>;
-                if constexpr (std::is_same_v<Value, uint8_t>)
-                    return ToByte(text);
-                else if constexpr (std::is_same_v<Value, bool>)
-                    return ToBoolean(text);
-                else
-                    return ToTimeout(text);
-            }();
+            const auto value = Convert<ValueOf<decltype(member)>>(text);
             if (value)
                 settings.*member = *value;
             return value.has_value();
@@ -157,11 +162,10 @@ QString MainSettingsFile::Text(const MainSettings& settings, const clsStringConv
     for (const Key& key : Keys) {
         const QString value = std::visit(
             [&](auto member) {
-                const auto stored = settings.*member;
-                if constexpr (std::is_same_v<decltype(stored), const bool>)
-                    return GetBooleanText(stored, convert);
+                if constexpr (std::is_same_v<ValueOf<decltype(member)>, bool>)
+                    return GetBooleanText(settings.*member, convert);
                 else
-                    return QString::number(stored);
+                    return QString::number(settings.*member);
             },
             key.field);
         text += QString::fromUtf16(key.name) + QStringLiteral(" = ") + value + LineEnd;

@@ -23,7 +23,7 @@ public:
     // The browser program's path as the file gave it; none when the key was missing.
     [[nodiscard]] const std::optional<QString>& BrowserPath() const { return m_BrowserPath; }
 
-    // The file's first line and its path under the program's folder.
+    // The file's name, and its path under the program's folder.
     static const QString FileName;
     static const QString RelativePath;
 
