@@ -1,10 +1,13 @@
 #include "frmMain.h"
 
 #include "App.h"
+#include "BrowserProgram.h"
 #include "GuideTable.h"
 #include "LogLine.h"
+#include "MakerAddresses.h"
 #include "MsgBox.h"
 #include "PictureBox.h"
+#include "Runtime.h"
 #include "Screen.h"
 #include "basFileName.h"
 #include "basStandard.h"
@@ -16,9 +19,12 @@
 #include "clsNumberEdit.h"
 #include "clsOfficial.h"
 #include "clsShell.h"
+#include "clsStringConvert.h"
 #include "clsTotoGrid.h"
 #include "clsUpDown.h"
 #include "clsWindow.h"
+#include "frmAboutKq.h"
+#include "frmOption.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,6 +63,22 @@ int32_t RoundEven(double value)
     return static_cast<int32_t>(std::nearbyint(value));
 }
 
+// The index of the first selected option of a pair; 0 when neither is.
+uint8_t SelectedOption(const std::array<QRadioButton*, 2>& options)
+{
+    for (uint8_t k = 0; k < options.size(); ++k) {
+        if (options[k]->isChecked())
+            return k;
+    }
+    return 0;
+}
+
+// Only a ticked box counts as on; a greyed one is off.
+bool Ticked(const QCheckBox* box)
+{
+    return box->checkState() == Qt::Checked;
+}
+
 }
 
 frmMain::frmMain(const SiteDriverFactory& drivers)
@@ -76,18 +98,16 @@ void frmMain::Form_Load(const SiteDriverFactory& drivers)
     cTotoGrid = std::make_unique<clsTotoGrid>();
     cNumberEdit = std::make_unique<clsNumberEdit>();
     cUpDown = std::make_unique<clsUpDown>();
+    cStringConvert = std::make_unique<clsStringConvert>();
     cBigIcon = std::make_unique<clsBigIcon>();
     BindControls();
 
     cBigIcon->Initialize(this, m_ui.img32->pixmap(), m_ui.img16->pixmap());
-
-    // The user settings file is not read yet: the window starts from the defaults.
-    m_Settings = MainSettings{};
-    SettingsToForm();
-    SetDriverDetailedLog();
-
+    IniLoad();
     cWindow->SetTopMost(this, true);
-    cOfficial->Initialize(m_ui.lstMessage, m_Settings.OfficialTimeout);
+    const std::vector<SiteDriver*> sites = Drivers();
+    for (size_t k = 0; k < sites.size(); ++k)
+        sites[k]->Initialize(m_ui.lstMessage, m_Settings.*SiteTimeouts.at(k));
     cTotoGrid->Initialize(m_ui.picGridTop, m_ui.picGrid);
     cNumberEdit->Initialize(m_ui.txtNo);
     cNumberEdit->InitializeValue(9999, 0, 0);
@@ -124,16 +144,21 @@ void frmMain::BindDrivers()
 
 void frmMain::BindControls()
 {
-    for (int k = 0; k < frmMainUi::StepCount; ++k)
-        connect(m_ui.cmdAccess[k], &QPushButton::clicked, this, [this, k] { cmdAccess_Click(static_cast<int16_t>(k)); });
-    connect(m_ui.cmdGuide, &QPushButton::clicked, this, &frmMain::cmdGuide_Click);
+    for (int k = 0; k < frmMainUi::StepCount; ++k) {
+        connect(m_ui.cmdAccess[k], &QPushButton::clicked, this,
+                [this, k] { m_Presses.Run([this, k] { cmdAccess_Click(static_cast<int16_t>(k)); }); });
+    }
+    connect(m_ui.cmdGuide, &QPushButton::clicked, this, [this] { m_Presses.Run([this] { cmdGuide_Click(); }); });
+    connect(m_ui.cmdAuto, &QPushButton::clicked, this, [this] { m_Presses.Run([this] { cmdAuto_Click(); }); });
     connect(m_ui.cmbType, &QComboBox::currentIndexChanged, this, &frmMain::cmbType_Click);
     for (QRadioButton* option : m_ui.optOType)
         connect(option, &QRadioButton::clicked, this, &frmMain::SetActionCaption);
     connect(m_ui.mnuFile_Open, &QAction::triggered, this, &frmMain::mnuFile_Open_Click);
     connect(m_ui.mnuFile_LogSave, &QAction::triggered, this, &frmMain::mnuFile_LogSave_Click);
     connect(m_ui.mnuFile_End, &QAction::triggered, this, &frmMain::mnuFile_End_Click);
+    connect(m_ui.mnuTool_Option, &QAction::triggered, this, &frmMain::mnuTool_Option_Click);
     connect(m_ui.mnuHelp_Help, &QAction::triggered, this, &frmMain::mnuHelp_Help_Click);
+    connect(m_ui.mnuHelp_Version, &QAction::triggered, this, &frmMain::mnuHelp_Version_Click);
     for (int k = 0; k < frmMainUi::SiteCount; ++k)
         connect(m_ui.mnuPurchaseSite[k], &QAction::triggered, this, [this, k] { mnuPurchase_Click(k + 1); });
 }
@@ -170,6 +195,25 @@ void frmMain::Form_Unload()
     // Every driver, not only the current site's: a login wait of another site would keep the program alive.
     for (SiteDriver* driver : Drivers())
         driver->RunStop();
+    IniSave(true);
+}
+
+// User settings
+
+void frmMain::IniLoad()
+{
+    m_Settings = m_SettingsFile.Load();
+    if (const std::optional<QString>& browser = m_SettingsFile.BrowserPath())
+        BrowserProgram::Use(*browser);
+    SettingsToForm();
+    SetDriverDetailedLog();
+}
+
+void frmMain::IniSave(bool blnFromForm)
+{
+    if (blnFromForm)
+        FormToSettings();
+    m_SettingsFile.Save(m_Settings, *cStringConvert);
 }
 
 void frmMain::SettingsToForm()
@@ -191,13 +235,33 @@ void frmMain::SetDriverDetailedLog()
         driver->DetailedLog(m_Settings.DetailedLog);
 }
 
+void frmMain::FormToSettings()
+{
+    if (m_AccessSite >= SiteOfficial && m_AccessSite <= SiteRtoto)
+        m_Settings.AccessType = static_cast<uint8_t>(m_AccessSite - 1);
+    m_Settings.OfficialType = GetOfficialType();
+    m_Settings.RbankAutoGuide = Ticked(m_ui.chkAutoGuide);
+    m_Settings.RbankPointUse = Ticked(m_ui.chkPointUse);
+    m_Settings.JNBAutoGuide = Ticked(m_ui.chkAutoGuideJNB);
+    m_Settings.RtotoAutoGuide = Ticked(m_ui.chkAutoGuideRtoto);
+    m_Settings.RtotoPayType = GetRtotoPayType();
+}
+
+void frmMain::SetDriverTimeout()
+{
+    const std::vector<SiteDriver*> sites = Drivers();
+    for (size_t k = 0; k < sites.size(); ++k)
+        sites[k]->Timeout(m_Settings.*SiteTimeouts.at(k));
+}
+
 uint8_t frmMain::GetOfficialType() const
 {
-    for (uint8_t k = 0; k < m_ui.optOType.size(); ++k) {
-        if (m_ui.optOType[k]->isChecked())
-            return k;
-    }
-    return 0;
+    return SelectedOption(m_ui.optOType);
+}
+
+uint8_t frmMain::GetRtotoPayType() const
+{
+    return SelectedOption(m_ui.optPay);
 }
 
 // Site selection
@@ -333,11 +397,9 @@ void frmMain::cmdAccess_Click(int16_t Index)
 
 void frmMain::cmdGuide_Click()
 {
-    if (m_GuideIndex < 0 || m_GuideIndex >= frmMainUi::StepCount)
-        return;
-    QPushButton* button = m_ui.cmdAccess[m_GuideIndex];
-    if (button->isEnabled())
-        button->click();
+    // The step's handler is called as the button's press calls it: a click would start a press of its own.
+    if (GuideButtonEnabled())
+        cmdAccess_Click(static_cast<int16_t>(m_GuideIndex));
 }
 
 void frmMain::cmbType_Click()
@@ -367,9 +429,22 @@ void frmMain::mnuFile_End_Click()
     close();
 }
 
+void frmMain::mnuTool_Option_Click()
+{
+    frmOption::ShowForm(m_Settings);
+    SetLoginCaption();
+    SetDriverDetailedLog();
+    SetDriverTimeout();
+}
+
 void frmMain::mnuHelp_Help_Click()
 {
-    clsShell().ShellX(OnlineManualAddress, 1, false);
+    clsShell().ShellX(MakerAddresses::OnlineManual, 1, false);
+}
+
+void frmMain::mnuHelp_Version_Click()
+{
+    frmAboutKq::ShowForm(this, basStandard::GetAppVersion());
 }
 
 // Step dispatch
@@ -406,6 +481,7 @@ void frmMain::AccessOfficial(int16_t Index)
         return;
     if (m_SessionActive)
         SetStepButtonsEnabled(true);
+    AutoRunContinue(Index);
 }
 
 void frmMain::OfficialStep(int16_t Index, uint32_t epoch)
@@ -455,6 +531,8 @@ void frmMain::OfficialLogin()
         (void)cOfficial->LoginClick();
         return;
     }
+    if (!BrowserProgram::CheckStartable())
+        return;
     const uint32_t epoch = m_SiteEpoch;
     if (m_Settings.NewIe) {
         m_SessionActive = true;
@@ -544,6 +622,42 @@ void frmMain::OfficialCompletion()
 void frmMain::cOfficial_ChangeAutorun(bool& blnValue)
 {
     m_ui.cmdAuto->setText(blnValue ? QStringLiteral("停止") : QStringLiteral("自動実行"));
+}
+
+void frmMain::cmdAuto_Click()
+{
+    if (cOfficial->Autorun()) {
+        cOfficial->AutoRunStop();
+        return;
+    }
+    // Only 0 is refused: an empty field reads as -1.
+    if (cNumberEdit->Value() == 0) {
+        MsgBox::Show(QStringLiteral("自動実行を利用するには、開催回の設定が必要です"), MsgBox::Information);
+        return;
+    }
+    if (MsgBox::Show(QStringLiteral("自動実行を開始しますが、よろしいですか？"), MsgBox::YesNo | MsgBox::Question) == MsgBox::No)
+        return;
+    cOfficial->AutoRunStart();
+    cmdGuide_Click();
+}
+
+void frmMain::AutoRunContinue(int16_t Index)
+{
+    if (!cOfficial->Autorun() || Index < 2 || Index > 5 || m_GuideIndex < 0)
+        return;
+    // Page codes move the marker meanwhile, the user may stop the run, the browser may close. A window
+    // that unloads ends the wait too: nothing would ever enable a button again.
+    do {
+        Runtime::Sleep(100);
+        Runtime::DoEvents();
+    } while (!GuideButtonEnabled() && cOfficial->Autorun() && !m_Unloading);
+    if (cOfficial->Autorun() && !m_Unloading)
+        m_Presses.Chain([this] { cmdGuide_Click(); });
+}
+
+bool frmMain::GuideButtonEnabled() const
+{
+    return m_GuideIndex >= 0 && m_GuideIndex < frmMainUi::StepCount && m_ui.cmdAccess[m_GuideIndex]->isEnabled();
 }
 
 void frmMain::AutoRunCancelCheck()

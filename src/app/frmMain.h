@@ -1,6 +1,8 @@
 #pragma once
 
 #include "MainSettings.h"
+#include "MainSettingsFile.h"
+#include "PressLoop.h"
 #include "frmMainUi.h"
 
 #include <QMainWindow>
@@ -16,6 +18,7 @@ class clsTotoGrid;
 class clsNumberEdit;
 class clsUpDown;
 class clsBigIcon;
+class clsStringConvert;
 class clsWindow;
 
 // The drivers the window works with; tests hand in drivers of their own.
@@ -30,9 +33,6 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     enum Site : int32_t { SiteOfficial = 1, SiteRBank = 2, SiteJNB = 3, SiteRtoto = 4 };
-
-    // The maker's online manual, opened from the Help menu; the one place that names it.
-    static inline const QString OnlineManualAddress = QStringLiteral("https://www.ostrivane.example/quilmo/manual/");
 
     // Loads the window (Form_Load); the default factory makes the real drivers.
     explicit frmMain(const SiteDriverFactory& drivers = {});
@@ -67,11 +67,17 @@ private:
     void Form_Unload();
     void BindControls();
     void BindDrivers();
+    // Every site driver, in the order of the sites: the official store first.
     [[nodiscard]] std::vector<SiteDriver*> Drivers() const;
 
+    void IniLoad();
+    void IniSave(bool blnFromForm);
     void SettingsToForm();
+    void FormToSettings();
     void SetDriverDetailedLog();
+    void SetDriverTimeout();
     [[nodiscard]] uint8_t GetOfficialType() const;
+    [[nodiscard]] uint8_t GetRtotoPayType() const;
     // The saved log: every line of the list, each followed by CR LF.
     [[nodiscard]] QString LogText() const;
 
@@ -94,7 +100,9 @@ private:
     void mnuFile_Open_Click();
     void mnuFile_LogSave_Click();
     void mnuFile_End_Click();
+    void mnuTool_Option_Click();
     void mnuHelp_Help_Click();
+    void mnuHelp_Version_Click();
 
     void AccessExecute(int16_t Index);
     void AccessOfficial(int16_t Index);
@@ -109,6 +117,10 @@ private:
     void cOfficial_ChangeURL(int32_t& PageCode);
     void cOfficial_ChangeAutorun(bool& blnValue);
     void OfficialCompletion();
+    void cmdAuto_Click();
+    // After an official step 2 to 5: waits until the guided step can be pressed, then presses the guide.
+    void AutoRunContinue(int16_t Index);
+    [[nodiscard]] bool GuideButtonEnabled() const;
     void AutoRunCancelCheck();
     void AutoRunEndCheck();
 
@@ -122,7 +134,11 @@ private:
     std::unique_ptr<clsTotoGrid> cTotoGrid;
     std::unique_ptr<clsNumberEdit> cNumberEdit;
     std::unique_ptr<clsUpDown> cUpDown;
+    std::unique_ptr<clsStringConvert> cStringConvert;
     std::unique_ptr<clsBigIcon> cBigIcon;
+    MainSettingsFile m_SettingsFile;
+    // The step buttons, the guide and the auto-run press through it, so chained presses do not nest.
+    PressLoop m_Presses;
 
     int32_t m_AccessSite = 0;
     QString m_UserDataPath;

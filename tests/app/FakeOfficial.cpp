@@ -12,6 +12,8 @@ bool FakeOfficial::Call(const QString& call)
     Calls.push_back(call);
     if (auto during = std::exchange(During, {}))
         during();
+    if (Pages)
+        Pages(call);
     return Result;
 }
 

@@ -14,11 +14,16 @@ public:
 
     // The next call runs this in its middle, once.
     std::function<void()> During;
+    // Every call runs this in its middle, after During, with the call's text: the pages a store shows.
+    std::function<void(const QString& call)> Pages;
     // What every step returns.
     bool Result = true;
     QStringList Calls;
     Lottery::CheckData LastSent;
     int32_t LastLeft = 0;
+
+    // Whether the driver writes its detailed lines.
+    using SiteDriver::Detailed;
 
     bool Login(int32_t lngLeft, bool blnNewIe) override;
     bool LoginClick() override;

@@ -2,8 +2,9 @@
 
 #include <QListWidget>
 
-void MainWindowFixture::SetUp()
+void MainWindowFixture::LoadWindow()
 {
+    window.reset();
     window = std::make_unique<frmMain>([this] {
         SiteDrivers drivers;
         auto official = std::make_unique<FakeOfficial>();

@@ -15,8 +15,11 @@
 // and file dialogs, and a program folder of its own.
 class MainWindowFixture : public ::testing::Test {
 protected:
-    void SetUp() override;
+    void SetUp() override { LoadWindow(); }
     void TearDown() override;
+
+    // Loads a new main window, as a program start does; the one before goes without unloading.
+    void LoadWindow();
 
     [[nodiscard]] QPushButton* Step(int index) const { return window->Controls().cmdAccess[index]; }
     void Press(int index) const { Step(index)->click(); }

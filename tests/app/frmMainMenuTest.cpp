@@ -1,31 +1,21 @@
 #include "MainWindowFixture.h"
 
+#include "DesktopRecorder.h"
+#include "MakerAddresses.h"
+
 #include <QAction>
-#include <QDesktopServices>
 #include <QList>
 #include <QUrl>
 
 namespace {
 
-// Takes the addresses the program hands to the desktop, so no browser starts.
-class AddressRecorder : public QObject {
-    Q_OBJECT
-public:
-    AddressRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open"); }
-    ~AddressRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-
-    Q_INVOKABLE void Open(const QUrl& url) { opened << url; }
-
-    QList<QUrl> opened;
-};
-
 using frmMainMenuTest = MainWindowFixture;
 
 TEST_F(frmMainMenuTest, TheHelpMenuOpensTheOnlineManual)
 {
-    AddressRecorder desktop;
+    DesktopRecorder desktop;
     window->Controls().mnuHelp_Help->trigger();
-    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(frmMain::OnlineManualAddress)});
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(MakerAddresses::OnlineManual)});
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
@@ -40,5 +30,3 @@ TEST_F(frmMainMenuTest, TheEndCommandUnloadsTheWindowWithoutAsking)
 }
 
 }
-
-#include "frmMainMenuTest.moc"

@@ -1,9 +1,9 @@
+#include "DesktopRecorder.h"
 #include "MsgBoxResponder.h"
 #include "RuntimeError.h"
 #include "TempAppFolder.h"
 #include "clsShell.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -14,29 +14,6 @@
 #include <unistd.h>
 
 namespace {
-// Takes the desktop's part: records every address it is asked to open.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-public:
-    DesktopRecorder()
-    {
-        for (const char* scheme : Schemes)
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
-    }
-    ~DesktopRecorder() override
-    {
-        for (const char* scheme : Schemes)
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-    Q_INVOKABLE void Open(const QUrl& url) { opened << url; }
-
-    QList<QUrl> opened;
-
-private:
-    static constexpr const char* Schemes[] = {"file", "https", "mailto"};
-};
-
 // The id of the running process whose arguments after the program name are these; 0 for none.
 pid_t FindProcess(const QList<QByteArray>& arguments)
 {
@@ -194,5 +171,3 @@ TEST(clsShell, ReadOnlyProgramFolderWarnsAnOrdinaryUser)
     }
     ::chmod(QFile::encodeName(folder.Path()).constData(), 0755);
 }
-
-#include "clsShellTest.moc"

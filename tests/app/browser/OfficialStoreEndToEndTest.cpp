@@ -3,15 +3,21 @@
 #include "HeadlessChromium.h"
 #include "MsgBoxResponder.h"
 #include "TempAppFolder.h"
+#include "WhenModal.h"
 #include "clsIE.h"
 #include "clsGridKq.h"
 #include "clsOfficial.h"
 #include "clsTotoGrid.h"
 #include "frmMain.h"
+#include "frmOption.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
+#include <QTimer>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,11 +73,107 @@ QSet<QString> PostedBoxes(const FakeSiteServer::FormPost& post)
     return names;
 }
 
-TEST(OfficialStoreEndToEndTest, TwoSheetsGoIntoTheStoresCartStepByStep)
-{
+// The real main window and official driver against the fake store in headless Chromium. The user has
+// the store's login page open; step 0 ("IE 検索") finds it, the user logs in by hand, and step 2 opens
+// a toto file of two sheets.
+class OfficialStoreEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<frmMain>([this] {
+            SiteDrivers drivers;
+            drivers.official = std::make_unique<clsOfficial>(addresses);
+            return drivers;
+        });
+        window->show();
+        user.Initialize();
+        user.Navigate(addresses.officialLoginUrl);
+        Press(0);
+        ASSERT_TRUE(window->SessionActive());
+        EXPECT_EQ(window->GuideIndex(), 2);
+        ASSERT_TRUE(user.LinkClick(QStringLiteral("Club toto ログイン")));
+
+        folder.Write(QStringLiteral("UserData/MSC-1234.csv"), PredictionFile());
+        dialogs.Answer(folder.File(QStringLiteral("UserData/MSC-1234.csv")));
+        Press(2);
+        ASSERT_EQ(window->GuideIndex(), 3);
+    }
+    void TearDown() override { window.reset(); }
+
+    void Press(int step) const { window->Controls().cmdAccess[step]->click(); }
+
+    // Both sheets were posted with their marks, recorded as sent and completed, and the guide ended.
+    void ExpectTwoSheetsInTheCart() const
+    {
+        EXPECT_EQ(window->GuideIndex(), -1) << "the last sheet in the cart ends the guide";
+        const std::vector<FakeSiteServer::FormPost> posts = store.Posts();
+        ASSERT_EQ(posts.size(), 2u);
+        for (int sheet = 1; sheet <= 2; ++sheet) {
+            const FakeSiteServer::FormPost& post = posts[size_t(sheet - 1)];
+            EXPECT_TRUE(post.path.startsWith(QLatin1String("/dcs/process.html"))) << post.path.toStdString();
+            EXPECT_EQ(post.Field(QStringLiteral("round")), QStringLiteral("1234"));
+            EXPECT_EQ(post.Field(QStringLiteral("commodityId")), QStringLiteral("01"));
+            EXPECT_EQ(PostedBoxes(post), TickedBoxes(sheet)) << "sheet " << sheet;
+        }
+        const clsTotoGrid& sheets = window->TotoGrid();
+        for (int row = 1; row <= 2; ++row) {
+            EXPECT_EQ(sheets.Body().Caption(3, row), QStringLiteral("正常")) << row;
+            EXPECT_EQ(sheets.Body().Caption(4, row), QStringLiteral("完了")) << row;
+        }
+    }
+
     TempAppFolder folder;
     MsgBoxResponder boxes;
     FileDialogResponder dialogs;
+    FakeSiteServer store{QStringLiteral(QUILMO_TEST_SITES "/official")};
+    HeadlessChromium chromium;
+    const basQuilmoSettings::Addresses addresses = StoreAddresses(store);
+    clsIE user;
+    std::unique_ptr<frmMain> window;
+};
+
+TEST_F(OfficialStoreEndToEndTest, TwoSheetsGoIntoTheStoresCartStepByStep)
+{
+    for (int sheet = 1; sheet <= 2; ++sheet) {
+        Press(3);
+        ASSERT_EQ(window->GuideIndex(), 4) << "sheet " << sheet << ": the single-entry sheet is shown";
+        Press(4);
+        ASSERT_EQ(window->GuideIndex(), 5) << "sheet " << sheet << ": the marks are ticked";
+        Press(5);
+        ASSERT_TRUE(store.WaitForPosts(size_t(sheet)));
+    }
+    ExpectTwoSheetsInTheCart();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(OfficialStoreEndToEndTest, TheAutoRunPutsBothSheetsIntoTheCartAfterTheStartQuestion)
+{
+    boxes.Answer(MsgBox::Yes);
+    window->Controls().cmdAuto->click();
+    ASSERT_TRUE(store.WaitForPosts(2));
+    ExpectTwoSheetsInTheCart();
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("自動実行を開始しますが、よろしいですか？"));
+    EXPECT_EQ(window->Controls().cmdAuto->text(), QStringLiteral("自動実行"));
+    QStringList runLines;
+    const QListWidget* log = window->Controls().lstMessage;
+    for (int k = 0; k < log->count(); ++k) {
+        if (log->item(k)->text().contains(QStringLiteral("[自動実行")))
+            runLines << log->item(k)->text().mid(9);
+    }
+    EXPECT_EQ(runLines, (QStringList{QStringLiteral("[自動実行を開始しました]"), QStringLiteral("[自動実行を終了します]")}));
+}
+
+}
+
+namespace {
+
+// A new user's first run: the options dialog switches on the new browser window, and step 0 then
+// opens the store's login page in a window of its own, where the user logs in.
+TEST(OfficialStoreFirstRunTest, TheOptionsDialogsNewWindowOpensTheLoginPageAtStepZero)
+{
+    TempAppFolder folder;
+    MsgBoxResponder boxes;
     FakeSiteServer store(QStringLiteral(QUILMO_TEST_SITES "/official"));
     HeadlessChromium chromium;
     const basQuilmoSettings::Addresses addresses = StoreAddresses(store);
@@ -81,47 +183,36 @@ TEST(OfficialStoreEndToEndTest, TwoSheetsGoIntoTheStoresCartStepByStep)
         return drivers;
     });
     window.show();
-    const auto press = [&](int step) { window.Controls().cmdAccess[step]->click(); };
 
-    // The user has the store's login page open; step 0 ("IE 検索") finds it, then the user logs in by hand.
+    WhenModal<frmOption>([](frmOption* form) {
+        form->findChild<QCheckBox*>(QStringLiteral("chkNewIE"))->click();
+        form->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    window.Controls().mnuTool_Option->trigger();
+    QPushButton* login = window.Controls().cmdAccess[0];
+    ASSERT_EQ(login->text(), QStringLiteral("ログイン"));
+
+    // The user finds the new window on the login page and logs in there while step 0 waits.
     clsIE user;
-    user.Initialize();
-    user.Navigate(addresses.officialLoginUrl);
-    press(0);
-    ASSERT_TRUE(window.SessionActive());
+    bool loggedIn = false;
+    QTimer userActs;
+    QObject::connect(&userActs, &QTimer::timeout, [&] {
+        // The window may still be loading the page: the user tries again at the next round.
+        if (!user.InitializeSearch(addresses.officialLoginUrl) || !user.LinkClick(QStringLiteral("Club toto ログイン")))
+            return;
+        userActs.stop();
+        loggedIn = true;
+    });
+    userActs.start(50);
+    // The login wait has no time-out of its own; should the page never come, the unload ends it.
+    QTimer::singleShot(60000, &window, [&] { window.close(); });
+    login->click();
+    userActs.stop();
+
+    ASSERT_TRUE(loggedIn);
+    EXPECT_TRUE(window.SessionActive());
+    EXPECT_FALSE(login->isEnabled());
     EXPECT_EQ(window.GuideIndex(), 2);
-    ASSERT_TRUE(user.LinkClick(QStringLiteral("Club toto ログイン")));
-
-    folder.Write(QStringLiteral("UserData/MSC-1234.csv"), PredictionFile());
-    dialogs.Answer(folder.File(QStringLiteral("UserData/MSC-1234.csv")));
-    press(2);
-    ASSERT_EQ(window.GuideIndex(), 3);
-
-    for (int sheet = 1; sheet <= 2; ++sheet) {
-        press(3);
-        ASSERT_EQ(window.GuideIndex(), 4) << "sheet " << sheet << ": the single-entry sheet is shown";
-        press(4);
-        ASSERT_EQ(window.GuideIndex(), 5) << "sheet " << sheet << ": the marks are ticked";
-        press(5);
-        ASSERT_TRUE(store.WaitForPosts(size_t(sheet)));
-    }
-    EXPECT_EQ(window.GuideIndex(), -1) << "the last sheet in the cart ends the guide";
-
-    const std::vector<FakeSiteServer::FormPost> posts = store.Posts();
-    ASSERT_EQ(posts.size(), 2u);
-    for (int sheet = 1; sheet <= 2; ++sheet) {
-        const FakeSiteServer::FormPost& post = posts[size_t(sheet - 1)];
-        EXPECT_TRUE(post.path.startsWith(QLatin1String("/dcs/process.html"))) << post.path.toStdString();
-        EXPECT_EQ(post.Field(QStringLiteral("round")), QStringLiteral("1234"));
-        EXPECT_EQ(post.Field(QStringLiteral("commodityId")), QStringLiteral("01"));
-        EXPECT_EQ(PostedBoxes(post), TickedBoxes(sheet)) << "sheet " << sheet;
-    }
-
-    const clsTotoGrid& sheets = window.TotoGrid();
-    for (int row = 1; row <= 2; ++row) {
-        EXPECT_EQ(sheets.Body().Caption(3, row), QStringLiteral("正常")) << row;
-        EXPECT_EQ(sheets.Body().Caption(4, row), QStringLiteral("完了")) << row;
-    }
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
