@@ -183,6 +183,12 @@ bool ShellFileOperation::RunTransfer(const QString& source, const QString& desti
         const QString to = QDir::cleanPath(intoFolder ? FilePath::Join(destination, QFileInfo(path).fileName()) : destination);
         if (from == to || to.startsWith(from + QLatin1Char('/')))
             return Fail(path, Reason::IntoItself);
+        // One entry goes to the destination itself, whose folder is made as the folder of several entries is.
+        if (!intoFolder) {
+            const QString parent = QFileInfo(to).absolutePath();
+            if (!QDir().mkpath(parent))
+                return Fail(parent, Reason::Denied);
+        }
         if (!(m_operation == Copy ? CopyEntry(from, to) : MoveEntry(from, to)))
             return false;
     }
