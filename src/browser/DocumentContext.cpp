@@ -20,8 +20,7 @@ RuntimeError PageError(const QJsonObject& details)
     const QString description = exception.value(QStringLiteral("description")).toString(
         details.value(QStringLiteral("text")).toString());
     if (description.startsWith(QLatin1String("Error: 438")))
-        return RuntimeError(438, QStringLiteral("Object doesn't support this property or method"),
-                            QStringLiteral("Browser"));
+        return RuntimeError(RuntimeError::NotSupported, {}, QStringLiteral("Browser"));
     if (description.startsWith(QLatin1String("Error: 91")))
         return RuntimeError(RuntimeError::ObjectVariableNotSet, {}, QStringLiteral("Browser"));
     return RuntimeError(RuntimeError::AutomationError, description.section(QLatin1Char('\n'), 0, 0),

@@ -41,8 +41,7 @@ QJsonValue ElementSnapshot::Property(int32_t index, const QString& name)
     if (item.isArray())
         return item.toArray().at(0);
     if (item.toInt() == 438)
-        throw RuntimeError(438, QStringLiteral("Object doesn't support this property or method"),
-                           QStringLiteral("Browser"));
+        throw RuntimeError(RuntimeError::NotSupported, {}, QStringLiteral("Browser"));
     throw RuntimeError(RuntimeError::AutomationError, QStringLiteral("The element cannot be read"),
                        QStringLiteral("Browser"));
 }

@@ -24,7 +24,7 @@ public:
     [[nodiscard]] QString GetKey(const QString& strItem);
 
     // Splits a line at the first separator into trimmed key and value; True when both are non-empty.
-    // The prediction-file reader splits its header lines by this same rule.
+    // The QLM prediction-file reader splits its header lines with it too.
     static bool SplitKeyValue(const QString& line, QString& key, QString& value, const QString& separator);
 
 private:

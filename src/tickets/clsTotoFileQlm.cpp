@@ -6,6 +6,7 @@
 #include "MsgBox.h"
 #include "NumberText.h"
 #include "Screen.h"
+#include "clsIniFile.h"
 #include "clsMousePointer.h"
 
 #include <array>
@@ -195,7 +196,8 @@ bool clsTotoFileQlm::FileTypeCheck(const QString& strFileName, Header& header)
             const QString line = Cp932::Decode(bytes.data(), qsizetype(bytes.size()));
             QString key;
             QString value;
-            SplitKeyValue(line, key, value, u'=');
+            // A header line splits as a settings line does; an empty value is still a value here.
+            (void)clsIniFile::SplitKeyValue(line, key, value, QStringLiteral("="));
             if (key == u"DataType") {
                 header.DataType = value;
             } else if (key == u"Kaisaikai") {
@@ -212,27 +214,6 @@ bool clsTotoFileQlm::FileTypeCheck(const QString& strFileName, Header& header)
         return false;
     }
     return !header.DataType.isEmpty() && header.Kaisaikai > 0;
-}
-
-void clsTotoFileQlm::SplitKeyValue(const QString& line, QString& key, QString& value, QChar separator)
-{
-    const auto trimSpaces = [](QStringView text) {
-        qsizetype first = 0;
-        qsizetype last = text.size();
-        while (first < last && text[first] == u' ')
-            ++first;
-        while (last > first && text[last - 1] == u' ')
-            --last;
-        return text.sliced(first, last - first).toString();
-    };
-    const qsizetype at = line.indexOf(separator);
-    if (at < 0) {
-        key = trimSpaces(line);
-        value.clear();
-        return;
-    }
-    key = trimSpaces(QStringView(line).first(at));
-    value = trimSpaces(QStringView(line).sliced(at + 1));
 }
 
 bool clsTotoFileQlm::NoToArray(uint32_t no, DigitBuffer& digits) const

@@ -36,9 +36,6 @@ private:
 
     // Reads the header up to its SingleCount line; false (after reporting any error) when it is not valid.
     [[nodiscard]] static bool FileTypeCheck(const QString& strFileName, Header& header);
-    // Splits a line at its first separator and trims the spaces around both halves; a line without
-    // one is all key and no value.
-    static void SplitKeyValue(const QString& line, QString& key, QString& value, QChar separator);
     // The marks of one entry number, lowest digit at position 1; false when the number is no entry.
     [[nodiscard]] bool NoToArray(uint32_t no, DigitBuffer& digits) const;
     // The entry blocks and their decoding, once the header named a kind and a count above 0.

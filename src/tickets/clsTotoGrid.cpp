@@ -1,6 +1,7 @@
 #include "clsTotoGrid.h"
 
 #include "Colors.h"
+#include "ErrorReporter.h"
 #include "MsgBox.h"
 #include "RuntimeError.h"
 #include "clsGrid.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+const QString ClassText = QStringLiteral("clsTotoGrid");
 constexpr int32_t Columns = 4;
 constexpr int32_t VisibleRows = 9;
 constexpr int32_t DefaultColWidth = 30;
@@ -80,7 +82,7 @@ bool clsTotoGrid::CsvFileLoad(const QString& strFileName)
 {
     RequireInitialized();
     const int32_t count = CsvFile->CsvFileLoad(strFileName);
-    ShowSheetList(count, CsvFile->FileType());
+    (void)ShowSheetList(QStringLiteral("CsvFileLoad"), count, CsvFile->FileType());
     LoadedFormat = FormatCsv;
     return true;
 }
@@ -89,9 +91,8 @@ bool clsTotoGrid::QlmFileLoad(const QString& strFileName, Lottery::Kaisaikai& ln
 {
     RequireInitialized();
     const int32_t count = QlmFile->QlmFileLoad(strFileName);
-    ShowSheetList(count, QlmFile->FileType());
-    // Without entries the list still takes the kind the file named; the main window goes by it.
-    if (count == 0)
+    // Without sheets the list still takes the kind the file named; the main window goes by it.
+    if (!ShowSheetList(QStringLiteral("QlmFileLoad"), count, QlmFile->FileType()))
         m_KujiType = QlmFile->FileType();
     lngKaisaikai = QlmFile->Kaisaikai();
     lngKumi = QlmFile->Kumi();
@@ -210,17 +211,26 @@ void clsTotoGrid::ClearSheetList()
     SheetGrid->Refresh();
 }
 
-// An empty load clears the list and keeps the kind it had.
-void clsTotoGrid::ShowSheetList(int32_t count, Lottery::KujiType kind)
+// An empty load clears the list and keeps the kind it had, and so does a load of more sheets than it can show.
+bool clsTotoGrid::ShowSheetList(const QString& member, int32_t count, Lottery::KujiType kind)
 {
     CurrentSheet = 0;
     if (count == 0) {
         ClearSheetList();
-        return;
+        return false;
+    }
+    const int32_t sheets = (count - 1) / Lottery::SheetSize + 1;
+    try {
+        SheetGrid->SetDataColRow(Columns, std::max(sheets, VisibleRows));
+    } catch (...) {
+        // More sheets than the body's scroll bar can reach: the file is not listed at all, as a file without
+        // entries, so no row of the earlier list is left to send the new file's marks under its numbers.
+        ErrorReporter::ShowCurrentError(ClassText, member);
+        ClearSheetList();
+        return false;
     }
     m_KujiType = kind;
-    SheetTotal = (count - 1) / Lottery::SheetSize + 1;
-    SheetGrid->SetDataColRow(Columns, std::max(SheetTotal, VisibleRows));
+    SheetTotal = sheets;
     const QString full = QString::number(Lottery::SheetSize);
     for (int32_t sheet = 1; sheet <= SheetTotal; ++sheet) {
         SheetGrid->SetCaption(ColNo, sheet, QString::number(sheet));
@@ -231,6 +241,7 @@ void clsTotoGrid::ShowSheetList(int32_t count, Lottery::KujiType kind)
     SheetGrid->SetSelectNo(1);
     SheetGrid->Resize();
     SheetGrid->Refresh();
+    return true;
 }
 
 QString clsTotoGrid::Cell(int32_t column, int32_t row) const

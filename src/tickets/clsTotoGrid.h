@@ -33,6 +33,7 @@ public:
     void SetTopMenu(const QString& strValue);
 
     // Both loads return true whatever the reader found: the reader has told the user about a bad file.
+    // A file of more sheets than the body can scroll to is shown with its error and listed as one without entries.
     bool CsvFileLoad(const QString& strFileName);
     bool QlmFileLoad(const QString& strFileName, Lottery::Kaisaikai& lngKaisaikai, Lottery::Kumi& lngKumi);
 
@@ -57,7 +58,8 @@ private:
 
     void RequireInitialized() const;
     void ClearSheetList();
-    void ShowSheetList(int32_t count, Lottery::KujiType kind);
+    // Whether the entries are listed; a failure is reported under the loading member's name.
+    bool ShowSheetList(const QString& member, int32_t count, Lottery::KujiType kind);
     [[nodiscard]] QString Cell(int32_t column, int32_t row) const;
 
     std::unique_ptr<clsGrid> HeaderGrid;

@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include "OwnerOnlyFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,18 +19,36 @@ QString WithoutTrailingSeparator(QString path)
         path.chop(1);
     return path;
 }
+
+// A relative value is no data folder: it would move with the current directory.
+QString DataHome()
+{
+    const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return configured;
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
 }
 
 QString App::Path()
 {
     if (!OverriddenPath().isEmpty())
         return OverriddenPath();
-    return WithoutTrailingSeparator(QCoreApplication::applicationDirPath());
+    return WithoutTrailingSeparator(QDir::cleanPath(DataHome() + QStringLiteral("/quilmo")));
 }
 
 void App::SetPath(const QString& path)
 {
     OverriddenPath() = path.isEmpty() ? QString() : WithoutTrailingSeparator(QDir::cleanPath(path));
+}
+
+void App::CreateFolders()
+{
+    // The settings, the login profile and the user's prediction files are no one else's to read.
+    const QString folder = Path();
+    OwnerOnlyFolder::Create(folder);
+    OwnerOnlyFolder::Create(folder + QStringLiteral("/SysData"));
+    OwnerOnlyFolder::Create(folder + QStringLiteral("/UserData"));
 }
 
 QString App::Title()

@@ -1,11 +1,11 @@
 #include "BinaryFile.h"
 
 #include "FilePath.h"
+#include "ReplacementFile.h"
 #include "RuntimeError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace BinaryFile {
 
@@ -38,13 +38,10 @@ void Replace(const QString& path, const QByteArray& bytes)
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
         throw RuntimeError(RuntimeError::PathNotFound);
-    // QSaveFile refuses an existing file that may not be written, as a read-only file is refused everywhere else.
-    QSaveFile file(full);
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacementFile file(full);
+    if (!file.Open())
         throw RuntimeError(folder.isWritable() ? RuntimeError::PathFileAccess : RuntimeError::PermissionDenied);
-    // commit() does not notice a failure of the last buffered write, so flush first: a file left
-    // uncommitted is discarded and the old one stays.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!file.Write(bytes) || !file.Commit())
         throw RuntimeError(RuntimeError::DeviceIO);
 }
 

@@ -11,7 +11,7 @@ namespace BinaryFile {
 [[nodiscard]] QByteArray ReadAll(const QString& path);
 
 // Makes the bytes the whole file. They go to a new file beside the old one, which is renamed over it only
-// once every byte is written, so a failed write leaves the old file as it was.
+// once every byte is written, so a failed write leaves the old file as it was (see ReplacementFile).
 // Raises "Path not found" when the folder is missing.
 void Replace(const QString& path, const QByteArray& bytes);
 

@@ -14,7 +14,7 @@ public:
     static Control* Add(QWidget* window, const QString& name, QWidget* container, const Args&... args)
     {
         if (Contains(window, name))
-            throw RuntimeError(RuntimeError::NameTaken, RuntimeError::DescriptionOf(RuntimeError::NameTaken) + QStringLiteral(" '") + name + QLatin1Char('\''));
+            throw RuntimeError(RuntimeError::NameTaken, QStringLiteral("'%1' という名前のコントロールは既にあります。").arg(name));
         auto* control = new Control(args..., container);
         control->setObjectName(name);
         control->hide();

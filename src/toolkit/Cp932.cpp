@@ -14,7 +14,7 @@ public:
         : m_handle(iconv_open(to, from))
     {
         if (m_handle == reinterpret_cast<iconv_t>(-1))
-            throw RuntimeError(RuntimeError::InvalidProcedureCall, QStringLiteral("iconv: %1 to %2 is not available").arg(QLatin1String(from), QLatin1String(to)));
+            throw RuntimeError(RuntimeError::InvalidProcedureCall, QStringLiteral("文字コード %1 から %2 への変換を使用できません。").arg(QLatin1String(from), QLatin1String(to)));
     }
     ~Converter() { iconv_close(m_handle); }
     Converter(const Converter&) = delete;

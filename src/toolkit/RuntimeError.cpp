@@ -13,32 +13,33 @@ RuntimeError::RuntimeError(int32_t number, QString description, QString source)
 {
 }
 
+// The texts the Japanese system's run-time shows for its numbers.
 QString RuntimeError::DescriptionOf(int32_t number)
 {
     switch (number) {
-    case InvalidProcedureCall: return QStringLiteral("Invalid procedure call or argument");
-    case Overflow: return QStringLiteral("Overflow");
-    case OutOfMemory: return QStringLiteral("Out of memory");
-    case SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
-    case DivisionByZero: return QStringLiteral("Division by zero");
-    case TypeMismatch: return QStringLiteral("Type mismatch");
-    case BadFileName: return QStringLiteral("Bad file name or number");
-    case FileNotFound: return QStringLiteral("File not found");
-    case BadFileMode: return QStringLiteral("Bad file mode");
-    case FileAlreadyOpen: return QStringLiteral("File already open");
-    case DeviceIO: return QStringLiteral("Device I/O error");
-    case FileAlreadyExists: return QStringLiteral("File already exists");
-    case DiskFull: return QStringLiteral("Disk full");
-    case InputPastEnd: return QStringLiteral("Input past end of file");
-    case PermissionDenied: return QStringLiteral("Permission denied");
-    case PathFileAccess: return QStringLiteral("Path/File access error");
-    case PathNotFound: return QStringLiteral("Path not found");
-    case ObjectVariableNotSet: return QStringLiteral("Object variable or With block variable not set");
-    case InvalidPropertyValue: return QStringLiteral("Invalid property value");
-    case AutomationError: return QStringLiteral("Automation error");
-    case NameTaken: return QStringLiteral("There is already a control with the name");
-    case ApplicationDefined: return QStringLiteral("Application-defined or object-defined error");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    case InvalidProcedureCall: return QStringLiteral("プロシージャの呼び出し、または引数が不正です。");
+    case Overflow: return QStringLiteral("オーバーフローしました。");
+    case OutOfMemory: return QStringLiteral("メモリが不足しています。");
+    case SubscriptOutOfRange: return QStringLiteral("インデックスが有効範囲にありません。");
+    case DivisionByZero: return QStringLiteral("0 で除算しました。");
+    case TypeMismatch: return QStringLiteral("型が一致しません。");
+    case BadFileName: return QStringLiteral("ファイル名または番号が不正です。");
+    case FileNotFound: return QStringLiteral("ファイルが見つかりません。");
+    case BadFileMode: return QStringLiteral("ファイル モードが不正です。");
+    case FileAlreadyOpen: return QStringLiteral("ファイルは既に開かれています。");
+    case DeviceIO: return QStringLiteral("デバイス I/O エラーです。");
+    case FileAlreadyExists: return QStringLiteral("既に同名のファイルが存在しています。");
+    case DiskFull: return QStringLiteral("ディスクの空き容量が不足しています。");
+    case InputPastEnd: return QStringLiteral("ファイルにこれ以上データがありません。");
+    case PermissionDenied: return QStringLiteral("書き込みできません。");
+    case PathFileAccess: return QStringLiteral("パス名が無効です。");
+    case PathNotFound: return QStringLiteral("パスが見つかりません。");
+    case ObjectVariableNotSet: return QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。");
+    case InvalidPropertyValue: return QStringLiteral("プロパティの値が不正です。");
+    case NotSupported: return QStringLiteral("オブジェクトは、このプロパティまたはメソッドをサポートしていません。");
+    case AutomationError: return QStringLiteral("オートメーション エラーです。");
+    case NameTaken: return QStringLiteral("その名前のコントロールは既にあります。");
+    default: return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");
     }
 }
 
@@ -50,14 +51,12 @@ RuntimeError RuntimeError::FromCurrentException()
         return error;
     } catch (const std::bad_alloc&) {
         return RuntimeError(OutOfMemory);
-    } catch (const std::out_of_range& error) {
-        return RuntimeError(SubscriptOutOfRange, QString::fromLocal8Bit(error.what()));
-    } catch (const std::overflow_error& error) {
-        return RuntimeError(Overflow, QString::fromLocal8Bit(error.what()));
-    } catch (const std::invalid_argument& error) {
-        return RuntimeError(InvalidProcedureCall, QString::fromLocal8Bit(error.what()));
-    } catch (const std::exception& error) {
-        return RuntimeError(ApplicationDefined, QString::fromLocal8Bit(error.what()));
+    } catch (const std::out_of_range&) {
+        return RuntimeError(SubscriptOutOfRange);
+    } catch (const std::overflow_error&) {
+        return RuntimeError(Overflow);
+    } catch (const std::invalid_argument&) {
+        return RuntimeError(InvalidProcedureCall);
     } catch (...) {
         return RuntimeError(ApplicationDefined);
     }

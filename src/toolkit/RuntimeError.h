@@ -6,6 +6,7 @@
 
 // The one error type of the program: the classic run-time error numbers travel with it,
 // so a member that traps errors can report number, description and source as the user knows them.
+// Standard exceptions of the library become the run-time's own numbers and texts.
 class RuntimeError : public std::exception {
 public:
     enum Number : int32_t {
@@ -28,8 +29,9 @@ public:
         PathNotFound = 76,
         ObjectVariableNotSet = 91,
         InvalidPropertyValue = 380,
-        NameTaken = 727,
+        NotSupported = 438,
         AutomationError = 440,
+        NameTaken = 727,
         ApplicationDefined = 1004,
     };
 
@@ -42,7 +44,7 @@ public:
 
     const char* what() const noexcept override { return m_what.constData(); }
 
-    // The standard description of a run-time error number.
+    // The standard description of a run-time error number, as the Japanese system words it.
     [[nodiscard]] static QString DescriptionOf(int32_t number);
 
     // The exception being handled, as a RuntimeError; call only inside a catch block.

@@ -3,11 +3,11 @@
 #include "Dir.h"
 #include "FilePath.h"
 #include "MsgBox.h"
+#include "ReplacementFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cerrno>
@@ -63,16 +63,15 @@ bool CopyFileContent(const QString& from, const QString& to)
     if (!QFileInfo(from).isFile())
         return false;
     QFile in(from);
-    QSaveFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    ReplacementFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.Open())
         return false;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(ChunkSize);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+        if (chunk.isEmpty() || !out.Write(chunk))
             return false;
     }
-    // commit() does not notice a failure of the last buffered write.
-    if (!out.flush() || !out.commit())
+    if (!out.Commit())
         return false;
     QFile::setPermissions(to, in.permissions());
     return true;
@@ -184,6 +183,12 @@ bool ShellFileOperation::RunTransfer(const QString& source, const QString& desti
         const QString to = QDir::cleanPath(intoFolder ? FilePath::Join(destination, QFileInfo(path).fileName()) : destination);
         if (from == to || to.startsWith(from + QLatin1Char('/')))
             return Fail(path, Reason::IntoItself);
+        // One entry goes to the destination itself, whose folder is made as the folder of several entries is.
+        if (!intoFolder) {
+            const QString parent = QFileInfo(to).absolutePath();
+            if (!QDir().mkpath(parent))
+                return Fail(parent, Reason::Denied);
+        }
         if (!(m_operation == Copy ? CopyEntry(from, to) : MoveEntry(from, to)))
             return false;
     }

@@ -15,7 +15,8 @@ public:
 
     // Both paths complete. For copy, move and delete the source may end in a pattern ("*", "?"); copying or
     // moving several entries, or onto an existing folder, puts them into the destination folder, which is
-    // created when missing, and folders merge. True when everything was done; False when something failed
+    // created when missing, and folders merge; one entry copied or moved under another name gets the missing
+    // folders of that name made too. True when everything was done; False when something failed
     // (its box has been shown) or a question was answered No, which ends the operation there.
     [[nodiscard]] bool Run(const QString& source, const QString& destination = {});
 

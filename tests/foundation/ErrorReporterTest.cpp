@@ -1,5 +1,10 @@
 #include "ErrorReporter.h"
 #include "MsgBoxResponder.h"
+#include "QStringPrinter.h"
+
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -32,20 +37,39 @@ TEST(ErrorReporter, CaughtErrorIsCriticalUnderItsSource)
         ErrorReporter::ShowCurrentError(QStringLiteral("clsFileStream"), QStringLiteral("SaveToFile"));
     }
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("File not found ( 53 )"));
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("ファイルが見つかりません。 ( 53 )"));
     EXPECT_EQ(boxes.Last().style, 16);
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsFileStream / SaveToFile"));
 }
 
+// The library's own exceptions read as the run-time's errors: their numbers and the Japanese system's texts.
 TEST(ErrorReporter, StandardExceptionsMapToRunTimeNumbers)
 {
-    MsgBoxResponder boxes;
-    try {
-        throw std::out_of_range("index 12");
-    } catch (...) {
-        ErrorReporter::ShowCurrentError(QStringLiteral("clsQuickSort"), QStringLiteral("NumSort"));
+    const struct {
+        const char* name;
+        std::function<void()> raise;
+        const char* text;
+    } cases[] = {
+        {"BadAlloc", [] { throw std::bad_alloc(); }, "メモリが不足しています。 ( 7 )"},
+        {"OutOfRange", [] { throw std::out_of_range("index 12"); }, "インデックスが有効範囲にありません。 ( 9 )"},
+        {"OverflowError", [] { throw std::overflow_error("too big"); }, "オーバーフローしました。 ( 6 )"},
+        {"InvalidArgument", [] { throw std::invalid_argument("bad"); }, "プロシージャの呼び出し、または引数が不正です。 ( 5 )"},
+        {"OtherException", [] { throw std::runtime_error("other"); }, "アプリケーション定義またはオブジェクト定義のエラーです。 ( 1004 )"},
+        {"NoException", [] { throw 42; }, "アプリケーション定義またはオブジェクト定義のエラーです。 ( 1004 )"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBoxResponder boxes;
+        try {
+            c.raise();
+        } catch (...) {
+            ErrorReporter::ShowCurrentError(QStringLiteral("clsQuickSort"), QStringLiteral("NumSort"));
+        }
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().text, QString::fromUtf8(c.text));
+        EXPECT_EQ(boxes.Last().style, 16);
+        EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsQuickSort / NumSort"));
     }
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("index 12 ( 9 )"));
 }
 
 TEST(ErrorReporter, EmptyMessageShowsTheErrorBeingHandled)
@@ -58,7 +82,7 @@ TEST(ErrorReporter, EmptyMessageShowsTheErrorBeingHandled)
     }
     ErrorReporter::ShowError(QStringLiteral("clsFileStream"), QStringLiteral("SaveToFile"), QString());
     const struct { const char* text; const char* title; } cases[] = {
-        {"Path not found ( 76 )", "Quilmo / clsFileStream / SaveToFile"},
+        {"パスが見つかりません。 ( 76 )", "Quilmo / clsFileStream / SaveToFile"},
         {" ( 0 )", " / clsFileStream / SaveToFile"},
     };
     ASSERT_EQ(boxes.Count(), std::size(cases));

@@ -63,7 +63,7 @@ TEST(clsFileStream, FailedWriteKeepsTheOldFileAndIsReported)
     }
     EXPECT_EQ(folder.Read(QStringLiteral("Quilmo.ini")), QByteArray("Version = 1\r\n"));
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("Device I/O error ( 57 )"));
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("デバイス I/O エラーです。 ( 57 )"));
     EXPECT_EQ(boxes.Last().style, 16);
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsFileStream / SaveToFile"));
 }
@@ -76,7 +76,7 @@ TEST(clsFileStream, WritingOverAFolderIsReported)
     clsFileStream stream;
     EXPECT_FALSE(stream.SaveToBinaryFile(QStringLiteral("dir"), "x"));
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("Path/File access error ( 75 )"));
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("パス名が無効です。 ( 75 )"));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsFileStream / SaveToBinaryFile"));
 }
 

@@ -1,4 +1,5 @@
 #include "MsgBoxResponder.h"
+#include "QStringPrinter.h"
 #include "TempAppFolder.h"
 #include "clsFileSystemObject.h"
 
@@ -59,6 +60,46 @@ TEST_F(ShellOperations, CopyOfAPatternGoesIntoANewFolderAndFoldersMerge)
     EXPECT_EQ(Read("dest/tree/sub/x"), QByteArray("x"));
     EXPECT_EQ(Read("dest/tree/sub/y"), QByteArray("y"));
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// One file or folder copied or moved to a name in folders that do not exist yet: the folders are made.
+TEST_F(ShellOperations, OneEntryGoesIntoMissingFoldersWhichAreMade)
+{
+    const struct {
+        const char* name;
+        bool copy;
+        const char* source;
+        const char* destination;
+        const char* file;
+    } cases[] = {
+        {"CopyAFile", true, "a.txt", "new/deeper/b.txt", "new/deeper/b.txt"},
+        {"MoveAFile", false, "a.txt", "moved/b.txt", "moved/b.txt"},
+        {"MoveAFolder", false, "tree", "far/away/tree2", "far/away/tree2/x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("a.txt", "a");
+        Write("tree/x", "a");
+        boxes.Clear();
+        const QString source = QString::fromUtf8(c.source);
+        const QString destination = QString::fromUtf8(c.destination);
+        EXPECT_TRUE(c.copy ? fso.ShellCopy(source, destination, false) : fso.ShellMove(source, destination, false));
+        EXPECT_EQ(boxes.Count(), 0u);
+        EXPECT_EQ(Read(c.file), QByteArray("a"));
+        EXPECT_EQ(Exists(c.source), c.copy);
+    }
+}
+
+// A folder that cannot be made names itself and why.
+TEST_F(ShellOperations, AMissingFolderThatCannotBeMadeFailsWithItsName)
+{
+    Write("a.txt", "a");
+    Write("blocked", "a file where the folder would go");
+    EXPECT_FALSE(fso.ShellCopy(QStringLiteral("a.txt"), QStringLiteral("blocked/sub/b.txt"), true));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("コピーできません: ") + folder.File(QStringLiteral("blocked/sub"))
+                                     + QStringLiteral("\r\nアクセスできません。"));
+    EXPECT_TRUE(Exists("a.txt"));
 }
 
 TEST_F(ShellOperations, CopyIntoItselfFailsWithABox)

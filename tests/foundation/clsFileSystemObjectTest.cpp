@@ -93,7 +93,7 @@ TEST(clsFileSystemObject, FailingListingIsReportedAndFalse)
     EXPECT_FALSE(fso.FolderExists(bad));
     EXPECT_FALSE(fso.DriveExists(bad));
     ASSERT_EQ(boxes.Count(), 3u);
-    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Bad file name or number ( 52 )"));
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("ファイル名または番号が不正です。 ( 52 )"));
     EXPECT_EQ(boxes.Boxes()[0].style, 16);
     EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Quilmo / clsFileSystemObject / FileExists"));
     EXPECT_EQ(boxes.Boxes()[1].title, QStringLiteral("Quilmo / clsFileSystemObject / FolderExists"));

@@ -116,6 +116,6 @@ TEST_F(clsIniFileTest, UnreadableFileShowsTheStreamsBoxAndStaysDisabled)
     ini.Initialize(QStringLiteral("SysData/*.ini"));
     EXPECT_FALSE(ini.Enabled());
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("File not found ( 53 )"));
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("ファイルが見つかりません。 ( 53 )"));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsFileStream / LoadFromFile"));
 }

@@ -123,7 +123,7 @@ TEST(clsQuickSort, FailuresShowOneBoxAndReturn)
     BoundedArray<int32_t> none;
     sort.LongSort(none, true);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("Subscript out of range ( 9 )"));
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("インデックスが有効範囲にありません。 ( 9 )"));
     EXPECT_EQ(boxes.Last().style, 16);
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsQuickSort / LongSort"));
 

@@ -1,11 +1,13 @@
 #include "DesktopRecorder.h"
 #include "MsgBoxResponder.h"
 #include "RuntimeError.h"
+#include "ScopedEnvironment.h"
 #include "TempAppFolder.h"
 #include "clsShell.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -147,6 +149,22 @@ TEST(clsShell, WritableProgramFolderIsNoVirtualstore)
     const clsShell shell;
     EXPECT_FALSE(shell.IsVirtualstore());
     EXPECT_TRUE(shell.CheckVirtualstoreAdmin());
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// Installed read-only, the program works in the user's data folder, and that is the folder the check tests.
+TEST(clsShell, TheCheckTestsTheUsersDataFolder)
+{
+    QTemporaryDir dataHome;
+    const ScopedEnvironment environment("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    ASSERT_TRUE(QDir().mkdir(dataHome.filePath(QStringLiteral("quilmo"))));
+    MsgBoxResponder boxes;
+    const clsShell shell;
+    EXPECT_FALSE(shell.IsVirtualstore());
+    const QByteArray folder = QFile::encodeName(dataHome.filePath(QStringLiteral("quilmo")));
+    ::chmod(folder.constData(), 0500);
+    EXPECT_EQ(shell.IsVirtualstore(), ::geteuid() != 0);
+    ::chmod(folder.constData(), 0700);
     EXPECT_EQ(boxes.Count(), 0u);
 }
 

@@ -1,6 +1,9 @@
 #include "SiteAddress.h"
+#include "TestCaseName.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -50,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Table, SiteAddressTest, ::testing::Values(
     // Empty addresses and filters, as an unreadable settings file leaves them, match nothing.
     Case { "https://store.toto-dream.com/", "", false },
     Case { "", "https://store.toto-dream.com", false },
-    Case { "", "", false }));
+    Case { "", "", false }),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        // The index keeps apart cases whose texts differ only in punctuation.
+        return TestCaseName(std::to_string(info.index) + " " + info.param.address + " in " + info.param.filter
+                            + (info.param.belongs ? " belongs" : " foreign"));
+    });
 
 }

@@ -1,12 +1,22 @@
 #include "Application.h"
+#include "QtTranslation.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     // Real widgets, no display: every GUI test runs on the offscreen platform, under the program's own application object.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A test that does not place the program folder itself must never reach the user's own data folder.
+    const QTemporaryDir dataHome;
+    if (!dataHome.isValid())
+        qFatal("no temporary folder for the data home");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     Application application(argc, argv);
+    // Qt's own texts read as the user reads them.
+    QtTranslation::LoadJapanese();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "MsgBoxResponder.h"
 #include "PictureBox.h"
 #include "PredictionFixture.h"
+#include "QStringPrinter.h"
 #include "TempAppFolder.h"
 #include "clsGrid.h"
 #include "clsGridKq.h"
@@ -387,6 +388,86 @@ TEST_F(TotoGridTest, FailedLoadEmptiesTheList)
     EXPECT_FALSE(list.SetSendDataMessage(true));
     EXPECT_TRUE(list.AllCheck());
     EXPECT_EQ(list.KujiType(), Lottery::KujiToto) << "an empty CSV load keeps the kind";
+}
+
+namespace {
+
+// A totoGOAL2 file whose entries run through every mark: entry e has the marks e mod 4, 3, 2, e / 4 mod 4.
+QByteArray Goal2File(bool qlm, int32_t entries)
+{
+    QByteArray text = qlm ? "DataType=totoGOAL2\r\nKaisaikai=55\r\nSingleCount=" + QByteArray::number(entries) + "\r\n<SingleData>\r\n"
+                          : QByteArray();
+    for (int32_t e = 0; e < entries; ++e) {
+        const int first = e % 4;
+        const int last = e / 4 % 4;
+        text += qlm ? QByteArray::number(first + 3 * 4 + 2 * 16 + last * 64, 16)
+                    : QByteArray::number(first) + ",3,2," + QByteArray::number(last);
+        text += "\r\n";
+    }
+    if (qlm)
+        text += "</SingleData>\r\n";
+    return text;
+}
+
+}
+
+// The body's scroll bar reaches at most 32,767 first rows, so 327,750 entries (32,775 sheets) are the most a
+// list can show. A larger file is refused with its error and listed as a file without entries: no row of the
+// earlier list is left to send the new file's marks under its numbers.
+TEST_F(TotoGridTest, AFileTooLargeToListLeavesNoSheetToSend)
+{
+    const struct {
+        const char* name;
+        bool qlm;
+        int32_t entries;
+        bool listed;
+        Lottery::KujiType kind;
+    } cases[] = {
+        {"CsvOfTheMostSheets", false, 327750, true, Lottery::KujiTotoGoal2},
+        {"CsvOfOneEntryMore", false, 327751, false, Lottery::KujiToto},
+        {"QlmOfOneEntryMore", true, 327751, false, Lottery::KujiTotoGoal2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A toto list with a sheet taken before the large file comes.
+        LoadCsv(TotoEntries(23));
+        Press(Qt::Key_Down);
+        Send(true);
+        folder.Write("large.dat", Goal2File(c.qlm, c.entries));
+        boxes.Clear();
+        EXPECT_TRUE(c.qlm ? list.QlmFileLoad(folder.File("large.dat"), round, group) : list.CsvFileLoad(folder.File("large.dat")));
+        EXPECT_EQ(list.KujiType(), c.kind);
+        Lottery::CheckData data;
+        int32_t page = 0;
+        bool cancel = false;
+        if (c.listed) {
+            EXPECT_EQ(boxes.Count(), 0u);
+            EXPECT_EQ(Cell(3, 2), "") << "the earlier list's status went with it";
+            Press(Qt::Key_End);
+            EXPECT_EQ(Selected(), 32775);
+            EXPECT_EQ(Cell(1, 32775), "32775");
+            EXPECT_EQ(Cell(2, 32775), "10");
+            ASSERT_TRUE(list.GetCheckData(data, page, cancel));
+            EXPECT_EQ(page, 32775);
+            // The file's last entry, 327,749: marks 1, 3, 2 and 81,937 mod 4 = 1.
+            for (const auto& [position, mark] : {std::pair{0, 1}, {1, 3}, {2, 2}, {3, 1}})
+                EXPECT_TRUE(data.Get(9, position, mark)) << position;
+            continue;
+        }
+        ASSERT_EQ(boxes.Count(), 1u);
+        const char* member = c.qlm ? "QlmFileLoad" : "CsvFileLoad";
+        EXPECT_EQ(boxes.Last().text, QStringLiteral("オーバーフローしました。 ( 6 )"));
+        EXPECT_EQ(boxes.Last().style, 16);
+        EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsTotoGrid / ") + QLatin1String(member));
+        EXPECT_EQ(Selected(), 0);
+        for (int32_t row = 1; row <= 9; ++row)
+            EXPECT_EQ(Cell(1, row), "") << row;
+        EXPECT_THROW((void)Cell(1, 10), RuntimeError);
+        EXPECT_FALSE(list.SetSendDataMessage(true)) << "the sheet taken before is gone";
+        EXPECT_FALSE(list.GetCheckData(data, page, cancel));
+        EXPECT_FALSE(cancel);
+        EXPECT_TRUE(list.AllCheck());
+    }
 }
 
 TEST_F(TotoGridTest, EmptyQlmLoadTakesTheKindTheFileNamed)

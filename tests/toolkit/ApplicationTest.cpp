@@ -1,4 +1,5 @@
 #include "MsgBoxResponder.h"
+#include "QStringPrinter.h"
 #include "RuntimeError.h"
 
 #include <QPushButton>
@@ -22,5 +23,5 @@ TEST(Application, ErrorEscapingAHandlerShowsACriticalBoxAndTheProgramGoesOn)
     ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_EQ(boxes.Last().style, 16);
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo"));
-    EXPECT_TRUE(boxes.Last().text.contains(QStringLiteral("5")));
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("実行時エラー '5':\n\nプロシージャの呼び出し、または引数が不正です。"));
 }

@@ -1,5 +1,6 @@
 #include "BinaryFile.h"
 #include "FileSizeLimit.h"
+#include "QStringPrinter.h"
 #include "RaisedError.h"
 #include "RuntimeError.h"
 #include "TempAppFolder.h"
