@@ -14,9 +14,6 @@
 
 namespace {
 
-// How long a browser already running on the profile gets to answer before a new one is started.
-constexpr int AttachTimeoutMs = 3000;
-
 RuntimeError BrowserFault(const QString& what)
 {
     return RuntimeError(RuntimeError::AutomationError, what, QStringLiteral("Browser"));
@@ -210,11 +207,14 @@ std::shared_ptr<Browser> Browser::Connect(const BrowserOptions& options)
     ChromiumLauncher::PrepareProfile(profile);
     auto connection = std::make_unique<DevToolsConnection>(options.callTimeoutMs);
     qint64 processId = 0;
-    const auto announced = ChromiumLauncher::AnnouncedEndpoint(profile);
-    if (!announced || !connection->Open(*announced, AttachTimeoutMs)) {
-        const QUrl endpoint = ChromiumLauncher::Start(options, processId);
-        if (!connection->Open(endpoint, options.startTimeoutMs))
-            throw BrowserFault(QStringLiteral("The browser did not accept the connection"));
+    switch (connection->Open(ChromiumLauncher::LinkPath(profile))) {
+    case DevToolsConnection::OpenResult::Opened:
+        break;
+    case DevToolsConnection::OpenResult::NobodyListens:
+        ChromiumLauncher::Start(options, *connection, processId);
+        break;
+    case DevToolsConnection::OpenResult::Failed:
+        throw BrowserFault(QStringLiteral("The browser's keeper could not be reached"));
     }
     std::shared_ptr<Browser> browser(new Browser(options, std::move(connection), processId));
     browser->Connection().Call(QStringLiteral("Target.setDiscoverTargets"), {{QStringLiteral("discover"), true}});
