@@ -195,7 +195,12 @@ Browser::Browser(const BrowserOptions& options, std::unique_ptr<DevToolsConnecti
 
 Browser::~Browser()
 {
-    OpenBrowsers().remove(m_options.ProfileFolder());
+    // A newer browser of the profile may have taken the entry since; that one stays.
+    auto& browsers = OpenBrowsers();
+    const auto entry = browsers.find(m_options.ProfileFolder());
+    const std::weak_ptr<Browser> self = weak_from_this();
+    if (entry != browsers.end() && !entry->owner_before(self) && !self.owner_before(*entry))
+        browsers.erase(entry);
 }
 
 std::shared_ptr<Browser> Browser::Connect(const BrowserOptions& options)

@@ -359,3 +359,18 @@ TEST(BrowserLinkTest, ASocketFileWithNoKeeperIsReplacedByANewBrowser)
     EXPECT_GT(chromium.browser().ProcessId(), 0);
     EXPECT_FALSE(chromium.browser().Windows().empty());
 }
+
+TEST(BrowserLinkTest, ReleasingAnOldBrowserKeepsTheEntryOfTheNewerOne)
+{
+    HeadlessChromium chromium;
+    std::shared_ptr<Browser> old = chromium.Shared();
+    ::kill(-::getpgid(KeeperOf(chromium)), SIGKILL);
+    ASSERT_TRUE(WaitFor([&] { return !old->IsConnected(); }));
+    chromium.Connect();
+    const std::shared_ptr<Browser> newer = chromium.Shared();
+    ASSERT_NE(newer, old);
+
+    old.reset();
+    // A second connection would be refused: the keeper serves the one the program holds.
+    EXPECT_EQ(Browser::Connect(chromium.Options()), newer);
+}
