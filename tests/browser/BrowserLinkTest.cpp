@@ -184,6 +184,34 @@ void PrintTo(const AccountCase& probe, std::ostream* out)
 
 class OtherAccountTest : public ::testing::TestWithParam<AccountCase> {};
 
+// A browser on a page whose title takes three seconds to read, so a call can be caught running.
+class LinkLossTest : public BrowserTestFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Open(QStringLiteral("/slow-title.html")));
+        QObject::connect(window.get(), &BrowserWindow::OnQuit, [this] { quit = true; });
+        keeper = KeeperOf(chromium);
+        browser = BrowserProcessOf(chromium.browser());
+        ASSERT_GT(browser, 0);
+        ASSERT_NE(browser, keeper);
+    }
+
+    // Kills the process while a call on the page runs: the call and the window end with the link.
+    void KillDuringACall(pid_t process)
+    {
+        const HtmlDocument page = window->Document();
+        QTimer::singleShot(300, [process] { ::kill(process, SIGKILL); });
+        EXPECT_EQ(ErrorOf([&] { (void)page.title(); }), DocumentGone);
+        EXPECT_TRUE(WaitFor([this] { return quit; }));
+        EXPECT_FALSE(chromium.browser().IsConnected());
+    }
+
+    pid_t keeper = 0;
+    pid_t browser = 0;
+    bool quit = false;
+};
+
 }
 
 TEST(BrowserLinkTest, TheLinkIsASocketOfTheOwnerAloneAndNoTcpPortOfTheBrowserListens)
@@ -303,39 +331,17 @@ TEST(BrowserLinkTest, TheProgramsExitLeavesBrowserAndKeeperRunningAndANewStartFi
     EXPECT_EQ(chromium.browser().Bind(*found)->Document().title(), QStringLiteral("目的のページ"));
 }
 
-TEST_F(BrowserTestFixture, BrowserKilledByItsPidEndsThePendingCallAndTheKeeper)
+TEST_F(LinkLossTest, BrowserKilledByItsPidEndsThePendingCallAndTheKeeper)
 {
-    ASSERT_TRUE(Open(QStringLiteral("/slow-title.html")));
-    const HtmlDocument page = window->Document();
-    bool quit = false;
-    QObject::connect(window.get(), &BrowserWindow::OnQuit, [&] { quit = true; });
-    const pid_t keeper = KeeperOf(chromium);
-    const pid_t browser = BrowserProcessOf(chromium.browser());
-    ASSERT_GT(browser, 0);
-    ASSERT_NE(browser, keeper);
-    QTimer::singleShot(300, [browser] { ::kill(browser, SIGKILL); });
-
-    // Reading this title keeps the page busy for three seconds.
-    EXPECT_EQ(ErrorOf([&] { (void)page.title(); }), DocumentGone);
-    EXPECT_TRUE(WaitFor([&] { return quit; }));
+    KillDuringACall(browser);
     EXPECT_TRUE(WaitFor([&] { return !ProcessTable::Alive(keeper); }));
     // The keeper took its socket along, so the next start does not try a dead one.
     EXPECT_FALSE(QFileInfo::exists(LinkOf(chromium)));
 }
 
-TEST_F(BrowserTestFixture, KeeperKilledByItsPidIsNoticedAsALostLinkAndANewStartReplacesIt)
+TEST_F(LinkLossTest, KeeperKilledByItsPidIsNoticedAsALostLinkAndANewStartReplacesIt)
 {
-    ASSERT_TRUE(Open(QStringLiteral("/slow-title.html")));
-    const HtmlDocument page = window->Document();
-    bool quit = false;
-    QObject::connect(window.get(), &BrowserWindow::OnQuit, [&] { quit = true; });
-    const pid_t keeper = KeeperOf(chromium);
-    const pid_t browser = BrowserProcessOf(chromium.browser());
-    QTimer::singleShot(300, [keeper] { ::kill(keeper, SIGKILL); });
-
-    EXPECT_EQ(ErrorOf([&] { (void)page.title(); }), DocumentGone);
-    EXPECT_TRUE(WaitFor([&] { return quit; }));
-    EXPECT_FALSE(chromium.browser().IsConnected());
+    KillDuringACall(keeper);
     // Its pipe gone, the browser ends as well, and leaves the profile free for a new one.
     EXPECT_TRUE(WaitFor([&] { return !ProcessTable::Alive(browser); }));
     ASSERT_TRUE(QFileInfo::exists(LinkOf(chromium)));
