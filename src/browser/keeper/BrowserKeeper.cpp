@@ -43,7 +43,11 @@ BrowserKeeper::BrowserKeeper(QString linkPath)
 
 BrowserKeeper::~BrowserKeeper()
 {
+    // The sockets close as they go, and must not call back into a keeper that is going.
     m_browser.disconnect(this);
+    m_server.disconnect(this);
+    if (m_program)
+        m_program->disconnect(this);
 }
 
 bool BrowserKeeper::Start(const QString& program, const QStringList& arguments)
