@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-// Headless Chromium for one test, on a fresh temporary profile, started through the browser
+// Headless Chromium for one test, on a fresh temporary profile (or one given), started through the browser
 // layer. While the object lives its options are the process-wide default, so every browser
 // driver the test creates (clsIE, the site drivers) drives this browser. The destructor kills the
 // whole process group of every browser it started (the keeper, the browser and its helpers), so
