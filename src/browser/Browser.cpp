@@ -14,9 +14,6 @@
 
 namespace {
 
-// How long a browser already running on the profile gets to answer before a new one is started.
-constexpr int AttachTimeoutMs = 3000;
-
 RuntimeError BrowserFault(const QString& what)
 {
     return RuntimeError(RuntimeError::AutomationError, what, QStringLiteral("Browser"));
@@ -198,7 +195,12 @@ Browser::Browser(const BrowserOptions& options, std::unique_ptr<DevToolsConnecti
 
 Browser::~Browser()
 {
-    OpenBrowsers().remove(m_options.ProfileFolder());
+    // A newer browser of the profile may have taken the entry since; that one stays.
+    auto& browsers = OpenBrowsers();
+    const auto entry = browsers.find(m_options.ProfileFolder());
+    const std::weak_ptr<Browser> self = weak_from_this();
+    if (entry != browsers.end() && !entry->owner_before(self) && !self.owner_before(*entry))
+        browsers.erase(entry);
 }
 
 std::shared_ptr<Browser> Browser::Connect(const BrowserOptions& options)
@@ -210,11 +212,14 @@ std::shared_ptr<Browser> Browser::Connect(const BrowserOptions& options)
     ChromiumLauncher::PrepareProfile(profile);
     auto connection = std::make_unique<DevToolsConnection>(options.callTimeoutMs);
     qint64 processId = 0;
-    const auto announced = ChromiumLauncher::AnnouncedEndpoint(profile);
-    if (!announced || !connection->Open(*announced, AttachTimeoutMs)) {
-        const QUrl endpoint = ChromiumLauncher::Start(options, processId);
-        if (!connection->Open(endpoint, options.startTimeoutMs))
-            throw BrowserFault(QStringLiteral("The browser did not accept the connection"));
+    switch (connection->Open(ChromiumLauncher::LinkPath(profile))) {
+    case DevToolsConnection::OpenResult::Opened:
+        break;
+    case DevToolsConnection::OpenResult::NobodyListens:
+        ChromiumLauncher::Start(options, *connection, processId);
+        break;
+    case DevToolsConnection::OpenResult::Failed:
+        throw BrowserFault(QStringLiteral("The browser's keeper could not be reached"));
     }
     std::shared_ptr<Browser> browser(new Browser(options, std::move(connection), processId));
     browser->Connection().Call(QStringLiteral("Target.setDiscoverTargets"), {{QStringLiteral("discover"), true}});

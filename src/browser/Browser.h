@@ -12,11 +12,11 @@
 class BrowserWindow;
 class DevToolsConnection;
 
-// One running Chromium and the one WebSocket the program holds to it. Every window of that
-// browser is driven through here: the layer attaches a flat session to every page and every
-// frame of another process as soon as it appears (paused until its page, script and lifecycle
-// events are on), keeps their load state from the events, and fails every pending call at once
-// when the socket is lost.
+// One running Chromium and the one link the program holds to it, through the browser's keeper.
+// Every window of that browser is driven through here: the layer attaches a flat session to every
+// page and every frame of another process as soon as it appears (paused until its page, script
+// and lifecycle events are on), keeps their load state from the events, and fails every pending
+// call at once when the link is lost.
 //
 // Events reach the program only while it lets window messages run (Runtime::DoEvents or the
 // main loop), never nested inside a call of the layer.
@@ -26,8 +26,9 @@ public:
     ~Browser() override;
 
     // The browser of the options' profile: the open connection when there is one, else one
-    // attached to a browser still running on that profile, else a newly started (detached)
-    // browser. Raises a RuntimeError when none can be started or reached.
+    // attached to a browser still running on that profile through its keeper, else a newly
+    // started (detached) browser. Raises a RuntimeError when none can be started or reached, or
+    // when another program drives the browser now.
     [[nodiscard]] static std::shared_ptr<Browser> Connect(const BrowserOptions& options);
 
     // A new browser window on an empty page.
@@ -41,7 +42,8 @@ public:
 
     [[nodiscard]] bool IsConnected() const;
     [[nodiscard]] const BrowserOptions& Options() const { return m_options; }
-    // The browser's process id when this program started it, else 0.
+    // The process id of the browser's keeper when this program started it, else 0. The keeper
+    // leads the process group of the browser and all its helpers.
     [[nodiscard]] qint64 ProcessId() const { return m_processId; }
 
     // Internal to the layer: the connection and the delivery of events to the program.

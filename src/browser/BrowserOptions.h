@@ -14,7 +14,7 @@ struct BrowserOptions {
     bool headless = false;
     // Bound of one DevTools call; a call that gets no reply by then fails.
     int callTimeoutMs = 15000;
-    // Bound for a newly started browser to open its DevTools port.
+    // Bound for a newly started browser to answer through its keeper.
     int startTimeoutMs = 30000;
 
     // The profile folder in use: profileFolder, or the default under the program's folder.

@@ -1,7 +1,9 @@
 #include "ChromiumLauncher.h"
 
+#include "DevToolsConnection.h"
 #include "RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,7 +17,8 @@
 
 namespace {
 
-const QString PortFileName = QStringLiteral("DevToolsActivePort");
+const QString LinkFileName = QStringLiteral("BrowserLink");
+const QString KeeperFileName = QStringLiteral("quilmo-keeper");
 
 QString Program(const BrowserOptions& options)
 {
@@ -25,9 +28,26 @@ QString Program(const BrowserOptions& options)
     return found.isEmpty() ? QStringLiteral("/usr/bin/chromium") : found;
 }
 
+// Beside the running program when it is installed, else where the build put it.
+QString KeeperProgram()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + KeeperFileName;
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QStringLiteral(QUILMO_KEEPER_BUILD_PATH);
+}
+
+// A process that has ended but was not yet reaped by its parent counts as gone.
 bool Alive(qint64 processId)
 {
-    return processId > 0 && ::kill(static_cast<pid_t>(processId), 0) == 0;
+    if (processId <= 0 || ::kill(static_cast<pid_t>(processId), 0) != 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype state = line.lastIndexOf(')') + 2;
+    return state > 1 && state < line.size() && line.at(state) != 'Z';
 }
 
 }
@@ -46,33 +66,17 @@ void PrepareProfile(const QString& folder)
         throw RuntimeError(RuntimeError::PathFileAccess, {}, QStringLiteral("Browser"));
 }
 
-std::optional<QUrl> AnnouncedEndpoint(const QString& profileFolder)
+QString LinkPath(const QString& profileFolder)
 {
-    QFile file(profileFolder + QLatin1Char('/') + PortFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // The first line is the port, the second the browser's own socket path.
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    if (lines.size() < 2)
-        return std::nullopt;
-    bool numeric = false;
-    const int port = lines.at(0).trimmed().toInt(&numeric);
-    const QByteArray path = lines.at(1).trimmed();
-    if (!numeric || port <= 0 || port > 65535 || !path.startsWith("/devtools/browser/"))
-        return std::nullopt;
-    QUrl url;
-    url.setScheme(QStringLiteral("ws"));
-    url.setHost(QStringLiteral("127.0.0.1"));
-    url.setPort(port);
-    url.setPath(QString::fromLatin1(path));
-    return url;
+    return profileFolder + QLatin1Char('/') + LinkFileName;
 }
 
 QStringList Arguments(const BrowserOptions& options)
 {
     QStringList arguments{
         QStringLiteral("--user-data-dir=") + options.ProfileFolder(),
-        QStringLiteral("--remote-debugging-port=0"),
+        // The pipe, unlike a DevTools port, reaches only the process that holds its other end.
+        QStringLiteral("--remote-debugging-pipe"),
         QStringLiteral("--no-first-run"),
         QStringLiteral("--no-default-browser-check"),
         QStringLiteral("--disable-background-networking"),
@@ -89,33 +93,33 @@ QStringList Arguments(const BrowserOptions& options)
     return arguments;
 }
 
-QUrl Start(const BrowserOptions& options, qint64& processId)
+void Start(const BrowserOptions& options, DevToolsConnection& connection, qint64& processId)
 {
     const QString profile = options.ProfileFolder();
     PrepareProfile(profile);
-    // An announcement left by a browser that has ended must not be read as the new one's.
-    QFile::remove(profile + QLatin1Char('/') + PortFileName);
+    const QString link = LinkPath(profile);
+    // A socket left by a keeper that has ended would stop the new keeper from listening.
+    QFile::remove(link);
     processId = 0;
-    // The browser's own diagnostics are not the program's; they go nowhere.
-    QProcess browser;
-    browser.setProgram(Program(options));
-    browser.setArguments(Arguments(options));
-    browser.setWorkingDirectory(profile);
-    browser.setStandardOutputFile(QProcess::nullDevice());
-    browser.setStandardErrorFile(QProcess::nullDevice());
-    if (!browser.startDetached(&processId))
+    QProcess keeper;
+    keeper.setProgram(KeeperProgram());
+    keeper.setArguments(QStringList{link, Program(options)} + Arguments(options));
+    keeper.setWorkingDirectory(profile);
+    keeper.setStandardOutputFile(QProcess::nullDevice());
+    keeper.setStandardErrorFile(QProcess::nullDevice());
+    if (!keeper.startDetached(&processId))
         throw RuntimeError(RuntimeError::FileNotFound, QStringLiteral("The browser could not be started"),
                            QStringLiteral("Browser"));
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < options.startTimeoutMs) {
-        if (const auto endpoint = AnnouncedEndpoint(profile))
-            return *endpoint;
+        if (connection.Open(link) == DevToolsConnection::OpenResult::Opened)
+            return;
         if (!Alive(processId))
             break;
         QThread::msleep(20);
     }
-    throw RuntimeError(RuntimeError::AutomationError, QStringLiteral("The browser did not open its DevTools port"),
+    throw RuntimeError(RuntimeError::AutomationError, QStringLiteral("The browser did not come up"),
                        QStringLiteral("Browser"));
 }
 

@@ -9,6 +9,9 @@
 
 namespace {
 
+// A local socket answers at once; the bound only guards against a keeper that hangs.
+constexpr int LinkTimeoutMs = 3000;
+
 RuntimeError CallFailed(const QString& method, const QString& reason)
 {
     return RuntimeError(RuntimeError::AutomationError, reason, method);
@@ -19,10 +22,8 @@ RuntimeError CallFailed(const QString& method, const QString& reason)
 DevToolsConnection::DevToolsConnection(int callTimeoutMs)
     : m_callTimeoutMs(callTimeoutMs)
 {
-    // Large pages come back whole in one message.
-    m_socket.setMaxAllowedIncomingMessageSize(256 * 1024 * 1024);
-    connect(&m_socket, &QWebSocket::textMessageReceived, this, &DevToolsConnection::OnMessage);
-    connect(&m_socket, &QWebSocket::disconnected, this, &DevToolsConnection::OnDisconnected);
+    connect(&m_socket, &QLocalSocket::readyRead, this, &DevToolsConnection::OnReadable);
+    connect(&m_socket, &QLocalSocket::disconnected, this, &DevToolsConnection::OnDisconnected);
 }
 
 DevToolsConnection::~DevToolsConnection()
@@ -31,29 +32,23 @@ DevToolsConnection::~DevToolsConnection()
     m_socket.abort();
 }
 
-bool DevToolsConnection::Open(const QUrl& url, int timeoutMs)
+DevToolsConnection::OpenResult DevToolsConnection::Open(const QString& linkPath)
 {
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(&m_socket, &QWebSocket::connected, &loop, &QEventLoop::quit);
-    connect(&m_socket, &QWebSocket::disconnected, &loop, &QEventLoop::quit);
-    connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), &loop, &QEventLoop::quit);
     m_lost = false;
-    m_socket.open(url);
-    bound.start(timeoutMs);
-    RunNested(loop);
-    disconnect(&m_socket, nullptr, &loop, nullptr);
-    if (m_socket.state() == QAbstractSocket::ConnectedState)
-        return true;
+    m_frames.Clear();
+    m_socket.connectToServer(linkPath);
+    if (m_socket.waitForConnected(LinkTimeoutMs))
+        return OpenResult::Opened;
+    const QLocalSocket::LocalSocketError error = m_socket.error();
     m_socket.abort();
-    return false;
+    if (error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError)
+        return OpenResult::NobodyListens;
+    return OpenResult::Failed;
 }
 
 bool DevToolsConnection::IsOpen() const
 {
-    return !m_lost && m_socket.state() == QAbstractSocket::ConnectedState;
+    return !m_lost && m_socket.state() == QLocalSocket::ConnectedState;
 }
 
 int DevToolsConnection::Send(const QString& method, const QJsonObject& params, const QString& sessionId)
@@ -66,7 +61,11 @@ int DevToolsConnection::Send(const QString& method, const QJsonObject& params, c
         message.insert(QStringLiteral("sessionId"), sessionId);
     Pending& pending = m_pending[id];
     pending.sessionId = sessionId;
-    m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    QByteArray frame = QJsonDocument(message).toJson(QJsonDocument::Compact);
+    frame.append('\0');
+    m_socket.write(frame);
+    // Out at once, not at the next turn of the event loop.
+    m_socket.flush();
     return id;
 }
 
@@ -191,9 +190,16 @@ void DevToolsConnection::Finish(Pending& pending, QString error)
         pending.loop->quit();
 }
 
-void DevToolsConnection::OnMessage(const QString& text)
+void DevToolsConnection::OnReadable()
 {
-    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    m_frames.Append(m_socket.readAll());
+    while (const auto frame = m_frames.Next())
+        OnMessage(*frame);
+}
+
+void DevToolsConnection::OnMessage(const QByteArray& text)
+{
+    const QJsonObject message = QJsonDocument::fromJson(text).object();
     const auto idValue = message.value(QStringLiteral("id"));
     if (idValue.isUndefined()) {
         emit EventReceived(message.value(QStringLiteral("sessionId")).toString(),

@@ -1,30 +1,38 @@
 #pragma once
 
+#include "NulFrameReader.h"
+
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QObject>
 #include <QString>
-#include <QUrl>
-#include <QWebSocket>
 #include <functional>
 #include <map>
 #include <optional>
 
 class QEventLoop;
 
-// The one WebSocket to a browser's DevTools endpoint. Commands carry the flat session they are
+// The one link to a browser: a local socket to the browser's keeper, which relays the messages of
+// the browser's DevTools pipe, each ended by a NUL byte. Commands carry the flat session they are
 // for; replies are matched by id. A call waits in a nested event loop (user input held back)
-// until its reply, its bound, or the loss of the socket, which fails every pending call at once.
+// until its reply, its bound, or the loss of the link, which fails every pending call at once.
 class DevToolsConnection : public QObject {
     Q_OBJECT
 public:
     explicit DevToolsConnection(int callTimeoutMs);
     ~DevToolsConnection() override;
 
-    // Connects to the endpoint; False when it does not answer within the bound.
-    bool Open(const QUrl& url, int timeoutMs);
+    enum class OpenResult {
+        Opened,
+        // No keeper listens there: no socket file, or one left by a keeper that has ended.
+        NobodyListens,
+        Failed,
+    };
+    // Connects to the keeper's socket.
+    [[nodiscard]] OpenResult Open(const QString& linkPath);
     [[nodiscard]] bool IsOpen() const;
 
-    // Sends the command and waits for its result; an error reply, the bound, a lost socket or a
+    // Sends the command and waits for its result; an error reply, the bound, a lost link or a
     // failed session raise a RuntimeError (440).
     QJsonObject Call(const QString& method, const QJsonObject& params = {}, const QString& sessionId = {});
     // As Call, but gives up waiting (returning nothing, the reply then dropped) as soon as
@@ -49,7 +57,7 @@ public:
 signals:
     // A DevTools event; sessionId is empty for the browser's own events.
     void EventReceived(const QString& sessionId, const QString& method, const QJsonObject& params);
-    // The socket was lost or closed.
+    // The link was lost or closed.
     void Lost();
     // The outermost wait has ended: the program runs again.
     void Settled();
@@ -67,13 +75,15 @@ private:
 
     int Send(const QString& method, const QJsonObject& params, const QString& sessionId);
     std::optional<QJsonObject> Wait(int id, const QString& method, const std::function<bool()>& interrupted);
-    void OnMessage(const QString& text);
+    void OnReadable();
+    void OnMessage(const QByteArray& text);
     void OnDisconnected();
     void Finish(Pending& pending, QString error);
     // Runs the loop nested, user input held back, counting the depth.
     void RunNested(QEventLoop& loop);
 
-    QWebSocket m_socket;
+    QLocalSocket m_socket;
+    NulFrameReader m_frames;
     int m_callTimeoutMs;
     int m_nextId = 1;
     int m_depth = 0;

@@ -2,26 +2,28 @@
 
 #include "Browser.h"
 #include "BrowserOptions.h"
+#include "ProcessGroupReaper.h"
 
 #include "Runtime.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
-// Headless Chromium for one test, on a fresh temporary profile, started through the browser
+// Headless Chromium for one test, on a fresh temporary profile (or one given), started through the browser
 // layer. While the object lives its options are the process-wide default, so every browser
 // driver the test creates (clsIE, the site drivers) drives this browser. The destructor kills the
-// browser's whole process group, so none of its processes outlives the test; a small watchdog
-// process does the same when the test program dies without running it (a crash, a kill on
-// time-out).
+// whole process group of every browser it started (the keeper, the browser and its helpers), so
+// none of their processes outlives the test, also when the test program dies first.
 //
 //     HeadlessChromium chromium;
 //     clsIE ie;           // takes chromium's options
 //     ie.Initialize();
 class HeadlessChromium {
 public:
-    HeadlessChromium();
+    // On a temporary profile of its own, or on the given profile folder, which the caller owns.
+    explicit HeadlessChromium(const QString& profileFolder = {});
     ~HeadlessChromium();
     HeadlessChromium(const HeadlessChromium&) = delete;
     HeadlessChromium& operator=(const HeadlessChromium&) = delete;
@@ -30,18 +32,20 @@ public:
     [[nodiscard]] const std::shared_ptr<Browser>& Shared() const { return m_browser; }
     [[nodiscard]] const BrowserOptions& Options() const { return m_options; }
 
+    // Connects through the layer again, as a new start of the program does; a browser started
+    // on the way is killed at the end as well.
+    void Connect();
     // Drops this object's connection while the browser runs on, as when the program ends;
     // the browser is still killed at the end.
     void Disconnect();
 
 private:
-    QTemporaryDir m_profile;
+    std::optional<QTemporaryDir> m_profile;
     BrowserOptions m_options;
     BrowserOptions m_previous;
     std::shared_ptr<Browser> m_browser;
-    qint64 m_processGroup = 0;
-    // The write end of the watchdog's pipe; closing it sets the watchdog off.
-    int m_watchdogPipe = -1;
+    // Goes first, so the browsers are killed before their connection and profile go.
+    ProcessGroupReaper m_reaper;
 };
 
 // Lets events run, the browser's among them, until the test holds; False after the time.
