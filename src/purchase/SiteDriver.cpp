@@ -137,8 +137,10 @@ bool SiteDriver::DocumentCompleteWait()
         AddMessage(QStringLiteral("処理がタイムアウトしました"));
         return false;
     }
-    while (m_Running && m_IeOpen) {
-        if (TimedOut())
+    // The first poll reads the tick the wait began at, so a page already there is taken even with
+    // a time-out of 0, however busy the machine.
+    for (bool first = true; m_Running && m_IeOpen; first = false) {
+        if (!first && TimedOut())
             return false;
         if (PageArrived())
             return true;
