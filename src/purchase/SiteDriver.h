@@ -174,8 +174,12 @@ protected:
     virtual void BeforeSendData() {}
     [[nodiscard]] virtual Lottery::KujiType GetKujiType() = 0;
     [[nodiscard]] virtual QString NotShownLine() const;
-    // The name of the one check box of an entry, position and mark of the kind.
+    // The name of the check box of an entry, position and mark of the kind.
     [[nodiscard]] virtual QString CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const = 0;
+    // How the page's box of a mark is told: the one element of its name, or every element of its
+    // name whose value, read as a whole number, is the mark.
+    enum class BoxMatch { Name, NameAndMark };
+    [[nodiscard]] virtual BoxMatch CheckBoxMatch() const { return BoxMatch::Name; }
     // The position whose box is clicked rather than set.
     [[nodiscard]] virtual int32_t ClickedPosition(int32_t lastPosition) const = 0;
     // The site's next button and wait after the sheet is ticked.
