@@ -3,6 +3,7 @@
 #include "SilentReport.h"
 #include "SiteAddress.h"
 #include "Trim.h"
+#include "Runtime.h"
 #include "clsIE.h"
 
 #include <algorithm>
@@ -115,6 +116,9 @@ clsRtoto::clsRtoto(Addresses addresses, QObject* parent)
 template <typename Click>
 bool clsRtoto::ClickForPage(Click&& click)
 {
+    // A page already loaded is told before its code is cleared, so its late completion cannot
+    // pass for the page the click brings.
+    Runtime::DoEvents();
     const PageCode shown = m_PagePosition;
     m_PagePosition = PageNone;
     if (click())
@@ -150,6 +154,8 @@ bool clsRtoto::WaitForLogin()
     // The store asks for no login here; a top page that never finished loading ends the step.
     if (!LoadWait(0))
         return false;
+    // The top page is told before the line that it is there.
+    Runtime::DoEvents();
     AddMessage(QStringLiteral("楽天totoに接続しました"));
     return true;
 }
