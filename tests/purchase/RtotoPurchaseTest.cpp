@@ -245,8 +245,9 @@ TEST_F(RtotoPurchaseTest, SendDataFailsOnAFormItCannotTickExactly)
         }
         EXPECT_EQ(LinesSince(mark), lines) << c.name;
         EXPECT_EQ(site.Posts().size(), posts + (c.outcome == Sent ? 1 : 0)) << c.name;
-        if (c.outcome == Sent)
+        if (c.outcome == Sent) {
             EXPECT_EQ(PostedBoxes(site.Posts().back()), SheetBoxes(KujiToto, sheet, site.Posts().back())) << c.name;
+        }
     }
 
     // A sheet of another kind fails the shape test.

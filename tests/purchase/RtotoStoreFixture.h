@@ -26,6 +26,15 @@ protected:
         Bind(std::make_unique<RtotoProbe>(clsRtoto::Addresses { site.Url(QString()), login.Url(QString()) }));
     }
 
+    // The text of every line of another driver's log, without its time.
+    [[nodiscard]] static QStringList LinesOf(const QListWidget& list)
+    {
+        QStringList lines;
+        for (int i = 0; i < list.count(); ++i)
+            lines << list.item(i)->text().mid(9);
+        return lines;
+    }
+
     // The whole log, for a failure's message.
     [[nodiscard]] std::string Log() const { return "\n" + Lines().join(QLatin1Char('\n')).toStdString(); }
 
