@@ -1,9 +1,10 @@
 #include "clsRtoto.h"
 
+#include "RoundText.h"
+#include "Runtime.h"
 #include "SilentReport.h"
 #include "SiteAddress.h"
 #include "Trim.h"
-#include "Runtime.h"
 #include "clsIE.h"
 
 #include <algorithm>
@@ -72,23 +73,6 @@ constexpr std::array<FormName, 5> FormNames = { {
 } };
 
 const QString Single = QStringLiteral("シングル");
-
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// A round as the strip shows it: digits and nothing else.
-bool IsNumber(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (!IsDigit(c))
-            return false;
-    }
-    return true;
-}
 
 bool IsGoal(Lottery::KujiType kujiType)
 {
@@ -269,7 +253,7 @@ int32_t clsRtoto::GetSelectKaisaikai()
             if (tab.getElementsByTagName(QStringLiteral("strong")).length() == 0)
                 continue;
             const QString number = GetKaisaikaiNumber(tab.innerText(), 2);
-            if (IsNumber(number))
+            if (Lottery::IsPlainDigits(number))
                 return number.toInt();
         }
         return 0;
@@ -278,10 +262,7 @@ int32_t clsRtoto::GetSelectKaisaikai()
 
 QString clsRtoto::GetKaisaikaiNumber(const QString& text, int32_t start)
 {
-    // start counts from 1; a fourth digit makes the round four digits long.
-    const qsizetype from = start - 1;
-    const bool fourDigits = from + 3 < text.size() && IsDigit(text.at(from + 3));
-    return text.mid(from, fourDigits ? 4 : 3);
+    return Lottery::RoundText(text, start);
 }
 
 bool clsRtoto::GetFormKujiType(const HtmlElement& form, Lottery::KujiType& kujiType, Lottery::Kumi& kumi)
