@@ -34,7 +34,7 @@ struct Store {
     HeadlessChromium chromium;
     QListWidget messages;
     std::unique_ptr<BenchRtoto> driver;
-    CheckData sheet = CheckData::ForKind(KujiToto);
+    const CheckData sheet = SheetBenchmark::FullTotoSheet();
 
     Store()
     {
@@ -44,9 +44,6 @@ struct Store {
             qFatal("the fake store did not open");
         // A member's sheet goes straight on to the payment choice.
         Open(QStringLiteral("/toto/vote/payment/?member=1"));
-        for (int entry = 0; entry < 10; ++entry)
-            for (int position = 0; position < 13; ++position)
-                sheet.Set(entry, position, (entry * 7 + position * 3) % 3, true);
         // Once sent, the driver knows the form's game codes, which name its boxes.
         OpenSheet();
         if (!SendSheet())
@@ -77,14 +74,9 @@ struct Store {
     // The sheet's boxes: clicked at the first position, ticked elsewhere, as SendData does.
     [[nodiscard]] QJsonArray Boxes() const
     {
-        QJsonArray boxes;
-        for (int entry = 0; entry < 10; ++entry)
-            for (int position = 0; position < 13; ++position)
-                for (int mark = 0; mark < 3; ++mark)
-                    if (sheet.Get(entry, position, mark))
-                        boxes.append(QJsonArray { driver->CheckBoxName(KujiToto, entry, position, mark), QString::number(mark),
-                                                  position == 0 });
-        return boxes;
+        return SheetBenchmark::MarkedBoxes(sheet, [this](int entry, int position, int mark) {
+            return QJsonArray { driver->CheckBoxName(KujiToto, entry, position, mark), QString::number(mark), position == 0 };
+        });
     }
 };
 

@@ -9,6 +9,7 @@
 //     QString TickScript() const;  the one in-page script, given Boxes() as its one argument
 //     QJsonArray Boxes() const;
 
+#include "CheckData.h"
 #include "DocumentContext.h"
 #include "HtmlDocument.h"
 
@@ -17,6 +18,30 @@
 #include <benchmark/benchmark.h>
 
 namespace SheetBenchmark {
+
+// The full ten-entry toto sheet of both figures.
+inline Lottery::CheckData FullTotoSheet()
+{
+    Lottery::CheckData sheet = Lottery::CheckData::ForKind(Lottery::KujiToto);
+    for (int entry = 0; entry < Lottery::SheetSize; ++entry)
+        for (int position = 0; position < Lottery::PositionCount(Lottery::KujiToto); ++position)
+            sheet.Set(entry, position, (entry * 7 + position * 3) % 3, true);
+    return sheet;
+}
+
+// The boxes of the sheet's marks in the order SendData ticks them, each as box(entry, position, mark)
+// writes it for the store's one script.
+template <typename Box>
+QJsonArray MarkedBoxes(const Lottery::CheckData& sheet, Box&& box)
+{
+    QJsonArray boxes;
+    for (int entry = 0; entry <= sheet.UBound(1); ++entry)
+        for (int position = 0; position <= sheet.UBound(2); ++position)
+            for (int mark = 0; mark <= sheet.UBound(3); ++mark)
+                if (sheet.Get(entry, position, mark))
+                    boxes.append(box(entry, position, mark));
+    return boxes;
+}
 
 template <typename Store>
 void SendData(benchmark::State& state, Store* store)

@@ -167,6 +167,14 @@ bool SiteDriver::LoadWait(int32_t Milliseconds)
     return false;
 }
 
+bool SiteDriver::IsResultPage(const QString& name, PageCode expected)
+{
+    if (m_PagePosition == expected)
+        return true;
+    AddMessage(name + QStringLiteral("の結果ではないページを表示 (ページ ") + QString::number(m_PagePosition) + QStringLiteral(")"));
+    return false;
+}
+
 void SiteDriver::ReplaceIe()
 {
     if (m_Ie) {

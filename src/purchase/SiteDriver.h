@@ -106,6 +106,9 @@ protected:
     // The browser driver's load wait, bounded by TimeoutMs: False with the time-out line when the
     // page hangs, so the step ends instead of waiting on.
     bool LoadWait(int32_t Milliseconds);
+    // True when the page a step's button brought is the one it was for; else logs that the
+    // button's result is another page, with that page's code.
+    bool IsResultPage(const QString& name, PageCode expected);
     // Polls for a control that may not be there yet: each round a load wait of 10 ms, then the
     // click; True once it clicked; False with the time-out line after TimeoutMs, or without a
     // line when RunStop ran or the browser closed. It does not wait for the page the click opens.

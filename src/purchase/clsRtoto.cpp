@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using SilentReport::Trapped;
 
@@ -74,6 +75,19 @@ constexpr std::array<FormName, 5> FormNames = { {
 
 const QString Single = QStringLiteral("シングル");
 
+// Clicks the first input of the list that the test picks; True when it clicked.
+template <typename Match>
+bool ClickFirstInput(const ElementCollection& inputs, Match&& match)
+{
+    for (const HtmlElement input : inputs) {
+        if (!match(input))
+            continue;
+        input.click();
+        return true;
+    }
+    return false;
+}
+
 bool IsGoal(Lottery::KujiType kujiType)
 {
     return kujiType == Lottery::KujiTotoGoal3 || kujiType == Lottery::KujiTotoGoal2;
@@ -113,17 +127,14 @@ bool clsRtoto::ClickForPage(Click&& click)
     return false;
 }
 
-bool clsRtoto::ResultWait(const QString& name, PageCode expected)
+template <typename Click>
+bool clsRtoto::PageClickWait(Click&& click, const QString& missing)
 {
-    if (!DocumentCompleteWait())
-        return false;
-    // Any other page (an error, the login again) means the step did not get there.
-    if (m_PagePosition != expected) {
-        AddMessage(name + QStringLiteral("の結果ではないページを表示 (ページ ") + QString::number(m_PagePosition)
-                   + QStringLiteral(")"));
+    if (!ClickForPage(std::forward<Click>(click))) {
+        AddMessage(missing);
         return false;
     }
-    return true;
+    return DocumentCompleteWait();
 }
 
 // ---- Login and the walk to the single purchase page ----
@@ -151,7 +162,7 @@ bool clsRtoto::AfterLogin(bool /*newWindow*/)
 
 bool clsRtoto::LinkClickWait(const QString& address, AddressMatch match)
 {
-    return ClickForPage([&] { return ClickWait([&] { return LinkClick(address, match); }); });
+    return ClickWait([&] { return LinkClick(address, match); });
 }
 
 bool clsRtoto::TotoMenu()
@@ -162,26 +173,15 @@ bool clsRtoto::TotoMenu()
             return false;
         }
         AddMessage(QStringLiteral("totoを表示中"));
-        if (!LinkClickWait(m_TotoUrl, AddressMatch::Exact)) {
-            AddMessage(QStringLiteral("totoが見つかりません"));
-            return false;
-        }
-        if (!DocumentCompleteWait())
+        if (!PageClickWait([&] { return LinkClickWait(m_TotoUrl, AddressMatch::Exact); }, QStringLiteral("totoが見つかりません")))
             return false;
     }
     AddMessage(QStringLiteral("toto購入を表示中"));
-    if (!LinkClickWait(m_ScheduleUrl, AddressMatch::Contains)) {
-        AddMessage(QStringLiteral("toto購入が見つかりません"));
-        return false;
-    }
-    if (!DocumentCompleteWait())
+    if (!PageClickWait([&] { return LinkClickWait(m_ScheduleUrl, AddressMatch::Contains); }, QStringLiteral("toto購入が見つかりません")))
         return false;
     AddMessage(QStringLiteral("シングルでの購入を表示中"));
-    if (!ClickForPage([&] { return LinkClickText(QStringLiteral("シングルでの購入はこちらから")); })) {
-        AddMessage(QStringLiteral("シングルでの購入が見つかりません"));
-        return false;
-    }
-    return DocumentCompleteWait();
+    return PageClickWait([&] { return LinkClickText(QStringLiteral("シングルでの購入はこちらから")); },
+                         QStringLiteral("シングルでの購入が見つかりません"));
 }
 
 // ---- Round, lottery and the single entry form ----
@@ -207,14 +207,8 @@ bool clsRtoto::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
         return false;
     }
     const QString round = QStringLiteral("第") + QString::number(lngKaisaikai) + QStringLiteral("回");
-    if (shown != lngKaisaikai) {
-        if (!ClickForPage([&] { return LinkClickText(round); })) {
-            AddMessage(round + QStringLiteral(" は購入出来ません"));
-            return false;
-        }
-        if (!DocumentCompleteWait())
-            return false;
-    }
+    if (shown != lngKaisaikai && !PageClickWait([&] { return LinkClickText(round); }, round + QStringLiteral(" は購入出来ません")))
+        return false;
 
     bool clicked = false;
     const ElementCollection lots = Ie().document().getElementsByName(QStringLiteral("selectLot"));
@@ -293,13 +287,8 @@ bool clsRtoto::GetFormKujiType(const HtmlElement& form, Lottery::KujiType& kujiT
 bool clsRtoto::YosoLinkClick(const HtmlElement& form)
 {
     return Trapped(QStringLiteral("YosoLinkClick"), false, [&] {
-        for (const HtmlElement input : form.getElementsByTagName(QStringLiteral("input"))) {
-            if (Runtime::Trim(input.value()) != u"予想を入力する")
-                continue;
-            input.click();
-            return true;
-        }
-        return false;
+        return ClickFirstInput(form.getElementsByTagName(QStringLiteral("input")),
+                               [](const HtmlElement& input) { return Runtime::Trim(input.value()) == u"予想を入力する"; });
     });
 }
 
@@ -404,11 +393,8 @@ QString clsRtoto::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_
 
 bool clsRtoto::AfterSendData()
 {
-    if (!ClickForPage([&] { return Ie().InputClick(QStringLiteral("single_start_payment_button")); })) {
-        AddMessage(QStringLiteral("支払方法のボタンが見つかりません"));
-        return false;
-    }
-    if (!DocumentCompleteWait())
+    if (!PageClickWait([&] { return Ie().InputClick(QStringLiteral("single_start_payment_button")); },
+                       QStringLiteral("支払方法のボタンが見つかりません")))
         return false;
     return m_PagePosition == PageLogin || m_PagePosition == PagePayment;
 }
@@ -443,13 +429,8 @@ bool clsRtoto::PayClick(uint8_t bytType)
             name = QStringLiteral("kc_card");
         else
             return false;
-        for (const HtmlElement input : Ie().document().getElementsByTagName(QStringLiteral("input"))) {
-            if (input.name() != name)
-                continue;
-            input.click();
-            return true;
-        }
-        return false;
+        return ClickFirstInput(Ie().document().getElementsByTagName(QStringLiteral("input")),
+                               [&name](const HtmlElement& input) { return input.name() == name; });
     });
 }
 
@@ -458,13 +439,8 @@ bool clsRtoto::TitleClick(const QString& text)
     return Trapped(QStringLiteral("TitleClick"), false, [&] {
         if (text.isEmpty())
             return false;
-        for (const HtmlElement input : Ie().document().getElementsByTagName(QStringLiteral("input"))) {
-            if (input.title() != text)
-                continue;
-            input.click();
-            return true;
-        }
-        return false;
+        return ClickFirstInput(Ie().document().getElementsByTagName(QStringLiteral("input")),
+                               [&text](const HtmlElement& input) { return input.title() == text; });
     });
 }
 
@@ -477,19 +453,13 @@ bool clsRtoto::ActionClick(uint8_t bytType)
         case PagePayment: {
             const QString button = QStringLiteral("支払ボタン(") + GetPayName(bytType) + QStringLiteral(")");
             AddMessage(button + QStringLiteral("をクリック"));
-            if (!ClickForPage([&] { return PayClick(bytType); })) {
-                AddMessage(QStringLiteral("支払ボタンが見つかりません"));
-                return false;
-            }
-            return ResultWait(button, PageConfirm);
+            return PageClickWait([&] { return PayClick(bytType); }, QStringLiteral("支払ボタンが見つかりません"))
+                && IsResultPage(button, PageConfirm);
         }
         case PageConfirm:
             AddMessage(QStringLiteral("購入ボタンをクリック"));
-            if (!ClickForPage([&] { return TitleClick(QStringLiteral("この内容で購入する")); })) {
-                AddMessage(QStringLiteral("購入ボタンが見つかりません"));
-                return false;
-            }
-            return ResultWait(QStringLiteral("購入ボタン"), PageComplete);
+            return PageClickWait([&] { return TitleClick(QStringLiteral("この内容で購入する")); }, QStringLiteral("購入ボタンが見つかりません"))
+                && IsResultPage(QStringLiteral("購入ボタン"), PageComplete);
         default:
             AddMessage(QStringLiteral("対象ボタンが見つかりません"));
             return false;

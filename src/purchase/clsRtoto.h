@@ -93,8 +93,9 @@ private:
     // when nothing was clicked the code of the page still shown comes back.
     template <typename Click>
     bool ClickForPage(Click&& click);
-    // The wait for the page a click brought, which must be the one the click was for.
-    bool ResultWait(const QString& name, PageCode expected);
+    // Clicks for the next page and waits for it; when nothing was clicked, logs what is missing.
+    template <typename Click>
+    bool PageClickWait(Click&& click, const QString& missing);
 
     QString m_Origin;
     QString m_TopUrl;

@@ -194,10 +194,8 @@ TEST_F(RtotoPurchaseTest, KujiSelectChoosesTheRoundAndTellsWhatCannotBeBought)
 TEST_F(RtotoPurchaseTest, KujiSelectWithoutTheSingleLinkSaysSo)
 {
     ASSERT_TRUE(OpenStore());
-    site.Handle(QStringLiteral("/toto/vote/input/"), [](const FakeSiteServer::FormPost&) {
-        return FakeSiteServer::Reply { QStringLiteral("<html><head><title>toto購入</title></head><body>"
-                                                      "<h1>toto購入：投票内容入力</h1><a href=\"/toto/vote/multi/\">マルチ</a></body></html>") };
-    });
+    ServePage(QStringLiteral("/toto/vote/input/"), QStringLiteral("toto購入"),
+              QStringLiteral("<h1>toto購入：投票内容入力</h1><a href=\"/toto/vote/multi/\">マルチ</a>"));
     EXPECT_FALSE(driver->KujiSelect(1234, KujiToto, KumiNone));
     EXPECT_EQ(Lines().mid(Lines().size() - 2), (QStringList { QStringLiteral("購入内容入力を表示"), QStringLiteral("シングルが選択出来ません") }));
 }
@@ -259,9 +257,7 @@ TEST_F(RtotoPurchaseTest, SendDataFailsOnAFormItCannotTickExactly)
 TEST_F(RtotoPurchaseTest, SendDataSucceedsOnlyWhenTheLoginOrThePaymentChoiceFollows)
 {
     ASSERT_TRUE(OpenStore());
-    site.Handle(QStringLiteral("/toto/vote/memberLogin"), [](const FakeSiteServer::FormPost&) {
-        return FakeSiteServer::Reply { QStringLiteral("<html><head><title>toto購入 エラー</title></head><body><h1>エラー</h1></body></html>") };
-    });
+    ServePage(QStringLiteral("/toto/vote/memberLogin"), QStringLiteral("toto購入 エラー"), QStringLiteral("<h1>エラー</h1>"));
     ASSERT_TRUE(SelectForm(1234, KujiTotoGoal2));
     const int mark = Mark();
     EXPECT_FALSE(driver->SendData(Sheet(KujiTotoGoal2, 10), 1));
@@ -278,9 +274,7 @@ TEST_F(RtotoPurchaseTest, ActionClickActsOnlyOnItsPagesAndSucceedsOnlyOnTheirRes
     EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("対象ボタンが見つかりません") });
 
     // The purchase answered with the payment choice again.
-    site.Handle(QStringLiteral("/toto/vote/complete/"), [](const FakeSiteServer::FormPost&) {
-        return FakeSiteServer::Reply { QStringLiteral("<html><head><title>x</title></head><body><h1>toto購入：支払い方法選択</h1></body></html>") };
-    });
+    ServePage(QStringLiteral("/toto/vote/complete/"), QStringLiteral("x"), QStringLiteral("<h1>toto購入：支払い方法選択</h1>"));
     ASSERT_TRUE(Open(QStringLiteral("/toto/vote/confirm/")));
     mark = Mark();
     EXPECT_FALSE(driver->ActionClick(clsRtoto::PayRakutenBank));
@@ -288,9 +282,7 @@ TEST_F(RtotoPurchaseTest, ActionClickActsOnlyOnItsPagesAndSucceedsOnlyOnTheirRes
                                                QStringLiteral("購入ボタンの結果ではないページを表示 (ページ 14)") })) << Log();
 
     // The payment choice answered with the completion instead of the confirmation.
-    site.Handle(QStringLiteral("/toto/vote/confirm/"), [](const FakeSiteServer::FormPost&) {
-        return FakeSiteServer::Reply { QStringLiteral("<html><head><title>x</title></head><body><h1>toto購入：購入完了</h1></body></html>") };
-    });
+    ServePage(QStringLiteral("/toto/vote/confirm/"), QStringLiteral("x"), QStringLiteral("<h1>toto購入：購入完了</h1>"));
     ASSERT_TRUE(Open(QStringLiteral("/toto/vote/payment/")));
     mark = Mark();
     EXPECT_FALSE(driver->ActionClick(clsRtoto::PayRakutenCard));
@@ -315,10 +307,7 @@ TEST_F(RtotoPurchaseTest, AMissingButtonKeepsThePageSoTheStepCanBePressedAgain)
     };
     ASSERT_TRUE(OpenStore());
     for (const Case& c : cases) {
-        const QString body = QString::fromUtf8(c.page);
-        site.Handle(QStringLiteral("/made.html"), [body](const FakeSiteServer::FormPost&) {
-            return FakeSiteServer::Reply { QStringLiteral("<html><head><title>x</title></head><body>") + body + QStringLiteral("</body></html>") };
-        });
+        ServePage(QStringLiteral("/made.html"), QStringLiteral("x"), QString::fromUtf8(c.page));
         ASSERT_TRUE(Open(QStringLiteral("/made.html"))) << c.name;
         for (int press = 1; press <= 2; ++press) {
             const int mark = Mark();

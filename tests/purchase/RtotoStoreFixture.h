@@ -51,6 +51,14 @@ protected:
         return driver->DocumentCompleteWait();
     }
 
+    // Answers the store's path with a page of that title and body instead of the fake store's own.
+    void ServePage(const QString& path, const QString& title, const QString& body)
+    {
+        const QString page = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + title + QStringLiteral("</title></head><body>")
+            + body + QStringLiteral("</body></html>");
+        site.Handle(path, [page](const FakeSiteServer::FormPost&) { return FakeSiteServer::Reply { page }; });
+    }
+
     // Waits for the single entry form that KujiSelect left loading.
     bool SingleFormShown()
     {
