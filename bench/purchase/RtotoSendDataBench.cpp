@@ -61,6 +61,12 @@ struct Store {
     void OpenSheet() { Open(QStringLiteral("/toto/vote/input/single.html?r=1234&lot=toto")); }
 
     bool SendSheet() { return driver->SendData(sheet, 1); }
+    // The payment button and the wait for the payment choice, as SendData ends.
+    bool TurnPage()
+    {
+        driver->ClearPagePosition();
+        return driver->Ie().InputClick(QStringLiteral("single_start_payment_button")) && driver->DocumentCompleteWait();
+    }
     [[nodiscard]] HtmlDocument Document() const { return driver->Ie().document(); }
 
     [[nodiscard]] static QString TickScript()
