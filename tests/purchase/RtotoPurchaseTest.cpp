@@ -325,4 +325,28 @@ TEST_F(RtotoPurchaseTest, AMissingButtonKeepsThePageSoTheStepCanBePressedAgain)
     EXPECT_EQ(driver->PagePosition(), clsRtoto::PagePayment);
 }
 
+
+TEST_F(RtotoPurchaseTest, LoginClickSucceedsOnlyWhenThePaymentChoiceFollows)
+{
+    struct Case {
+        const char* name;
+        const char* back;
+        bool paid;
+    };
+    const Case cases[] = {
+        { "back to the payment choice", "/toto/vote/payment/", true },
+        { "back to the toto page", "/toto/", false },
+    };
+    ASSERT_TRUE(OpenStore());
+    for (const Case& c : cases) {
+        ASSERT_TRUE(OpenAddress(login.Url(QStringLiteral("/rms/nid/login.html?service="))
+                                + QString::fromLatin1(QUrl::toPercentEncoding(site.Url(QString::fromLatin1(c.back))))))
+            << c.name;
+        EXPECT_EQ(driver->PagePosition(), clsRtoto::PageLogin) << c.name;
+        const int mark = Mark();
+        EXPECT_EQ(driver->LoginClick(), c.paid) << c.name;
+        EXPECT_EQ(LinesSince(mark).size(), 1) << c.name << Log();
+    }
+}
+
 }

@@ -8,9 +8,15 @@
 #include <QSet>
 #include <QUrl>
 
+// The member-login service of the fake store, on an origin of its own. It is a base made before the
+// fixture's browser, so that the browser goes first and the server's stop does not wait on it.
+struct MemberLoginSite {
+    FakeSiteServer login { QStringLiteral(QUILMO_TEST_SITES "/rtoto") };
+};
+
 // The fake Rakuten toto store and its member-login service on two origins of 127.0.0.1, headless
 // Chromium, and a Rakuten toto driver pointed at both, for each test.
-class RtotoStoreFixture : public SiteDriverFixture<RtotoProbe> {
+class RtotoStoreFixture : protected MemberLoginSite, public SiteDriverFixture<RtotoProbe> {
 protected:
     RtotoStoreFixture()
         : SiteDriverFixture(QStringLiteral(QUILMO_TEST_SITES "/rtoto"))
@@ -109,7 +115,4 @@ protected:
                             + QStringLiteral("[]=") + QString::number(mark);
         return boxes;
     }
-
-    // The member-login service, on an origin of its own.
-    FakeSiteServer login { QStringLiteral(QUILMO_TEST_SITES "/rtoto") };
 };
