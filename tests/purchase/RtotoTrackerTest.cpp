@@ -127,11 +127,18 @@ TEST_F(RtotoTrackerTest, ThePaymentPageUnticksTheNewsletterBoxAndLeavesAnUnticke
     struct Case {
         const char* name;
         const char* path;
+        const char* box;
     };
-    for (const Case c : { Case { "ticked by the store", "/toto/vote/payment/" }, Case { "left unticked", "/toto/vote/payment/?news=off" } }) {
+    // The box's name is compared in lower case.
+    const Case cases[] = {
+        { "ticked by the store", "/toto/vote/payment/", "news_letter_chk" },
+        { "left unticked", "/toto/vote/payment/?news=off", "news_letter_chk" },
+        { "named in capitals", "/toto/vote/payment/?news=upper", "News_Letter_Chk" },
+    };
+    for (const Case& c : cases) {
         ASSERT_TRUE(Open(QString::fromUtf8(c.path))) << c.name;
         EXPECT_EQ(driver->PagePosition(), clsRtoto::PagePayment) << c.name;
-        EXPECT_FALSE(Ticked(QStringLiteral("news_letter_chk"))) << c.name;
+        EXPECT_FALSE(Ticked(QString::fromUtf8(c.box))) << c.name;
         // A box whose name only begins with the newsletter's is not the store's newsletter.
         EXPECT_TRUE(Ticked(QStringLiteral("news_letter_chk_shop"))) << c.name;
     }
