@@ -8,15 +8,44 @@
 //     HtmlDocument Document();     the page shown
 //     QString TickScript() const;  the one in-page script, given Boxes() as its one argument
 //     QJsonArray Boxes() const;
+// A site whose SendData also presses the site's next button and waits for the next page gives
+//     bool TurnPage();             that button and wait alone, on the fresh page
+// and gets a third figure for it, so the two others can be told apart from the site's page load.
 
+#include "CheckData.h"
 #include "DocumentContext.h"
 #include "HtmlDocument.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace SheetBenchmark {
+
+// The full ten-entry toto sheet of both figures.
+inline Lottery::CheckData FullTotoSheet()
+{
+    Lottery::CheckData sheet = Lottery::CheckData::ForKind(Lottery::KujiToto);
+    for (int entry = 0; entry < Lottery::SheetSize; ++entry)
+        for (int position = 0; position < Lottery::PositionCount(Lottery::KujiToto); ++position)
+            sheet.Set(entry, position, (entry * 7 + position * 3) % 3, true);
+    return sheet;
+}
+
+// The boxes of the sheet's marks in the order SendData ticks them, each as box(entry, position, mark)
+// writes it for the store's one script.
+template <typename Box>
+QJsonArray MarkedBoxes(const Lottery::CheckData& sheet, Box&& box)
+{
+    QJsonArray boxes;
+    for (int entry = 0; entry <= sheet.UBound(1); ++entry)
+        for (int position = 0; position <= sheet.UBound(2); ++position)
+            for (int mark = 0; mark <= sheet.UBound(3); ++mark)
+                if (sheet.Get(entry, position, mark))
+                    boxes.append(box(entry, position, mark));
+    return boxes;
+}
 
 template <typename Store>
 void SendData(benchmark::State& state, Store* store)
@@ -44,6 +73,18 @@ void OneInPageScript(benchmark::State& state, Store* store)
     }
 }
 
+template <typename Store>
+void NextPageAlone(benchmark::State& state, Store* store)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        store->OpenSheet();
+        state.ResumeTiming();
+        if (!store->TurnPage())
+            state.SkipWithError("the next page did not come");
+    }
+}
+
 // The program's main: the store is made once, after the application, for every run.
 template <typename Store>
 int Main(int argc, char** argv)
@@ -53,8 +94,11 @@ int Main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Store store;
     constexpr int Runs = 15;
-    for (auto* bench : { benchmark::RegisterBenchmark("SendDataFullTotoSheet", SendData<Store>, &store),
-                         benchmark::RegisterBenchmark("OneInPageScriptLimit", OneInPageScript<Store>, &store) })
+    std::vector<benchmark::internal::Benchmark*> benches { benchmark::RegisterBenchmark("SendDataFullTotoSheet", SendData<Store>, &store),
+                                                           benchmark::RegisterBenchmark("OneInPageScriptLimit", OneInPageScript<Store>, &store) };
+    if constexpr (requires { store.TurnPage(); })
+        benches.push_back(benchmark::RegisterBenchmark("NextPageAlone", NextPageAlone<Store>, &store));
+    for (auto* bench : benches)
         bench->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

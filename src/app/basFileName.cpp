@@ -1,5 +1,6 @@
 #include "basFileName.h"
 
+#include "RoundText.h"
 #include "clsFileSystemObject.h"
 
 #include <array>
@@ -24,23 +25,6 @@ constexpr std::array<Prefix, 5> Prefixes{{
 // The name's 11th character in the minitoto form "XMINI-nnnnG".
 constexpr qsizetype GroupLetterIndex = 10;
 
-bool IsDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// Only plain decimal digits form a round: a permissive number test would let "1E30" through and overflow.
-bool IsPlainDigits(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (!IsDigit(c))
-            return false;
-    }
-    return true;
-}
-
 }
 
 namespace basFileName {
@@ -59,7 +43,7 @@ void GetKaisaikaiFromFileName(const QString& path, int32_t& round, int32_t& grou
     }
     if (roundText.isEmpty())
         roundText = GetKaisaikaiNumber(name, 1);
-    if (IsPlainDigits(roundText))
+    if (Lottery::IsPlainDigits(roundText))
         round = roundText.toInt();
     if (groupLetter == QLatin1Char('A'))
         group = 1;
@@ -69,10 +53,7 @@ void GetKaisaikaiFromFileName(const QString& path, int32_t& round, int32_t& grou
 
 QString GetKaisaikaiNumber(const QString& text, int32_t start)
 {
-    const qsizetype from = start - 1;
-    const qsizetype fourth = from + 3;
-    const qsizetype length = fourth < text.size() && IsDigit(text.at(fourth)) ? 4 : 3;
-    return text.mid(from, length);
+    return Lottery::RoundText(text, start);
 }
 
 }

@@ -18,17 +18,27 @@ using SilentReport::Trapped;
 
 namespace {
 
-// Runs in the page on [name, marked, click] per box. A click toggles, so a box is touched only
-// when it differs from the sheet: a mark already ticked stays, a tick of an earlier sheet is
-// cleared. A marked name must give exactly one element; every box of a name the sheet does not
-// mark is left unticked. Gives -1 when every box is as the sheet wants, else the position of the
-// box that ended the walk (those before it stay as they were made).
+// Runs in the page on [name, marked, click, mark] per box. A click toggles, so a box is touched
+// only when it differs from the sheet: a mark already ticked stays, a tick of an earlier sheet is
+// cleared. Without a mark (null) the box is the one element of its name: a marked name must give
+// exactly one. With a mark the boxes are the elements of the name whose value, read as a whole
+// number, is the mark: a marked one needs at least one, and a value that is no number fails it.
+// Every box the sheet does not mark is left unticked. Gives -1 when every box is as the sheet
+// wants, else the position of the box that ended the walk (those before it stay as they were made).
 const QString TickSheetFunction = QStringLiteral(
     "function(boxes) {"
+    "  const number = (text) => /^ *[+-]?[0-9]+ *$/.test(text) ? Number(text) : NaN;"
     "  for (let i = 0; i < boxes.length; ++i) {"
-    "    const [name, marked, click] = boxes[i];"
-    "    const found = Array.from(document.getElementsByName(name));"
-    "    if (marked && found.length !== 1) return i;"
+    "    const [name, marked, click, mark] = boxes[i];"
+    "    let found = Array.from(document.getElementsByName(name));"
+    "    if (mark === null) {"
+    "      if (marked && found.length !== 1) return i;"
+    "    } else {"
+    "      const values = found.map((box) => number(box.value));"
+    "      if (marked && values.some(Number.isNaN)) return i;"
+    "      found = found.filter((box, k) => values[k] === mark);"
+    "      if (marked && found.length === 0) return i;"
+    "    }"
     "    for (const box of found) {"
     "      if (box.checked === marked) continue;"
     "      if (click) box.click(); else box.checked = marked;"
@@ -156,6 +166,14 @@ bool SiteDriver::LoadWait(int32_t Milliseconds)
     if (!Ie().Stalled())
         return true;
     AddMessage(QStringLiteral("処理がタイムアウトしました"));
+    return false;
+}
+
+bool SiteDriver::IsResultPage(const QString& name, PageCode expected)
+{
+    if (m_PagePosition == expected)
+        return true;
+    AddMessage(name + QStringLiteral("の結果ではないページを表示 (ページ ") + QString::number(m_PagePosition) + QStringLiteral(")"));
     return false;
 }
 
@@ -317,12 +335,13 @@ bool SiteDriver::SetSingleCheck(Lottery::KujiType kujiType, const Lottery::Check
         // Every box of the sheet in the nesting entry, position, mark: its name, whether the sheet
         // marks it, and whether it is clicked (the page's handlers run) or set.
         const int32_t clicked = ClickedPosition(blnCheck.UBound(2));
+        const bool byMark = CheckBoxMatch() == BoxMatch::NameAndMark;
         QJsonArray boxes;
         for (int32_t entry = 0; entry <= blnCheck.UBound(1); ++entry)
             for (int32_t position = 0; position <= blnCheck.UBound(2); ++position)
                 for (int32_t mark = 0; mark <= blnCheck.UBound(3); ++mark)
                     boxes.append(QJsonArray { CheckBoxName(kujiType, entry, position, mark), blnCheck.Get(entry, position, mark),
-                                              position == clicked });
+                                              position == clicked, byMark ? QJsonValue(mark) : QJsonValue() });
         // One call for the whole sheet: a call per box would take the better part of a second.
         const HtmlDocument document = Ie().document();
         const QJsonObject result = document.Context()->Call(QString(), TickSheetFunction, QJsonArray { boxes },

@@ -106,6 +106,9 @@ protected:
     // The browser driver's load wait, bounded by TimeoutMs: False with the time-out line when the
     // page hangs, so the step ends instead of waiting on.
     bool LoadWait(int32_t Milliseconds);
+    // True when the page a step's button brought is the one it was for; else logs that the
+    // button's result is another page, with that page's code.
+    bool IsResultPage(const QString& name, PageCode expected);
     // Polls for a control that may not be there yet: each round a load wait of 10 ms, then the
     // click; True once it clicked; False with the time-out line after TimeoutMs, or without a
     // line when RunStop ran or the browser closed. It does not wait for the page the click opens.
@@ -174,8 +177,12 @@ protected:
     virtual void BeforeSendData() {}
     [[nodiscard]] virtual Lottery::KujiType GetKujiType() = 0;
     [[nodiscard]] virtual QString NotShownLine() const;
-    // The name of the one check box of an entry, position and mark of the kind.
+    // The name of the check box of an entry, position and mark of the kind.
     [[nodiscard]] virtual QString CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const = 0;
+    // How the page's box of a mark is told: the one element of its name, or every element of its
+    // name whose value, read as a whole number, is the mark.
+    enum class BoxMatch { Name, NameAndMark };
+    [[nodiscard]] virtual BoxMatch CheckBoxMatch() const { return BoxMatch::Name; }
     // The position whose box is clicked rather than set.
     [[nodiscard]] virtual int32_t ClickedPosition(int32_t lastPosition) const = 0;
     // The site's next button and wait after the sheet is ticked.

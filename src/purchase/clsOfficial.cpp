@@ -522,15 +522,8 @@ bool clsOfficial::ActionClick(uint8_t bytOfficialType)
                 const RaisedFlag waiting(m_ActionWaiting);
                 arrived = PageReadyWait();
             }
-            if (!arrived)
-                return false;
             // Any other page (an error, the login) means the sheet did not get there.
-            if (m_PagePosition != result) {
-                AddMessage(name + QStringLiteral("の結果ではないページを表示 (ページ ") + QString::number(m_PagePosition)
-                           + QStringLiteral(")"));
-                return false;
-            }
-            return true;
+            return arrived && IsResultPage(name, result);
         }
         AddMessage(name + QStringLiteral("ボタンが見つかりません"));
         return false;

@@ -152,11 +152,14 @@ void FakeSiteServer::Serve(const std::string& method, const std::string& rawPath
     if (handler) {
         const Reply reply = handler(request);
         response.status = reply.status;
+        if (!reply.location.isEmpty())
+            response.set_header("Location", reply.location.toStdString());
         response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
         return;
     }
     // Only files inside the folder are served.
-    const QString file = QDir::cleanPath(m_folder + QLatin1Char('/') + path);
+    const QString file = QDir::cleanPath(m_folder + QLatin1Char('/') + path
+                                         + (path.endsWith(QLatin1Char('/')) ? QStringLiteral("index.html") : QString()));
     QFile content(file);
     if (!file.startsWith(m_folder + QLatin1Char('/')) || !content.open(QIODevice::ReadOnly)) {
         response.status = 404;

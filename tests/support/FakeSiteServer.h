@@ -16,7 +16,8 @@ class Server;
 }
 
 // A fake purchase site for browser tests: serves the files of one folder over HTTP on
-// 127.0.0.1 (a free port) from its own thread, for as long as the object lives.
+// 127.0.0.1 (a free port) from its own thread, for as long as the object lives. A path that ends
+// with "/" is answered with that folder's index.html, as a site's page addresses often end so.
 //
 // Every form post is recorded (path and fields in the order the browser sent them) and can be
 // read from the test's thread at any time. A test can put its own answer on a path, or delay a
@@ -48,6 +49,8 @@ public:
         QString body;
         QString contentType = QStringLiteral("text/html; charset=utf-8");
         int status = 200;
+        // When set, the answer sends the browser there (give a 3xx status with it).
+        QString location {};
     };
     // Gets the request path and, for a post, its fields.
     using Handler = std::function<Reply(const FormPost& request)>;
