@@ -172,6 +172,32 @@ TEST_F(RBankPurchaseTest, SendDataSaysWhyASheetWasNotSent)
     EXPECT_TRUE(driver->SendData(other, 4));
 }
 
+TEST_F(RBankPurchaseTest, TheFormsLotteryIsTheFirstNameAfterItsCaption)
+{
+    struct Case {
+        const char* name;
+        const char* divs;
+        KujiType kind;
+    };
+    const Case cases[] = {
+        { "Toto", "div=くじの種類&div=toto", KujiToto },
+        { "BlanksAndLetterCase", "div=くじの種類&div=%20TOTO%20goal%203%20", KujiTotoGoal3 },
+        { "MinitotoA", "div=くじの種類&div=mini%20toto-A組", KujiMinitoto },
+        { "MinitotoB", "div=くじの種類&div=Mini%20Toto-B組", KujiMinitoto },
+        { "TotoGoal2AfterOtherTexts", "div=くじの種類&div=第1234回&div=toto%20GOAL2&div=toto", KujiTotoGoal2 },
+        { "ANameBeforeTheCaption", "div=toto&div=くじの種類&div=mini%20toto-A組", KujiMinitoto },
+        { "NoCaption", "div=toto&div=totoGOAL3", KujiNone },
+        { "ACaptionWithABlank", "div=くじの種類%20&div=toto", KujiNone },
+        { "AnUnknownGroup", "div=くじの種類&div=mini%20toto-C組", KujiNone },
+    };
+    ASSERT_TRUE(LoginAsUser());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Open(QStringLiteral("/MS/main/probe.html?h1=購入内容入力&") + QString::fromUtf8(c.divs)));
+        EXPECT_EQ(driver->GetKujiType(), c.kind);
+    }
+}
+
 TEST_F(RBankPurchaseTest, SendDataIsTrueOnlyOnTheConfirmationPage)
 {
     OpenForm(1234, KujiTotoGoal3, KumiNone);
