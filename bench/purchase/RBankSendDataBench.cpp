@@ -1,0 +1,93 @@
+// Rakuten Bank's sheet figures.
+
+#include "FakeSiteServer.h"
+#include "HeadlessChromium.h"
+#include "LotteryCodes.h"
+#include "SheetBenchmark.h"
+#include "TempAppFolder.h"
+#include "clsIE.h"
+#include "clsRBank.h"
+
+#include <QJsonArray>
+#include <QListWidget>
+#include <QTimer>
+#include <memory>
+
+using namespace Lottery;
+
+namespace {
+
+class BenchRBank : public clsRBank {
+public:
+    using clsRBank::clsRBank;
+    using clsRBank::CheckBoxName;
+    using clsRBank::DocumentCompleteWait;
+    using clsRBank::Ie;
+
+    void ClearPagePosition() { m_PagePosition = PageNone; }
+};
+
+// The fake bank, the browser and a logged-in driver, made once for every run.
+struct Store {
+    TempAppFolder folder;
+    FakeSiteServer site { QStringLiteral(QUILMO_TEST_SITES "/rbank") };
+    HeadlessChromium chromium;
+    QListWidget messages;
+    std::unique_ptr<BenchRBank> driver;
+    CheckData sheet = CheckData::ForKind(KujiToto);
+
+    Store()
+    {
+        // The login page as a file: the figures need no login address of the bank's own form.
+        driver = std::make_unique<BenchRBank>(
+            clsRBank::Addresses { site.Url(QStringLiteral("/MS/main/login.html")), site.Url(QStringLiteral("/")) });
+        driver->Initialize(&messages, 30);
+        QObject::connect(driver.get(), &SiteDriver::ChangeURL, [this](PageCode& code) {
+            if (code == clsRBank::PageWelcome)
+                QTimer::singleShot(0, [this] { driver->LoginClick(); });
+        });
+        if (!driver->Login(0, true))
+            qFatal("the fake bank's login failed");
+        for (int entry = 0; entry < 10; ++entry)
+            for (int position = 0; position < 13; ++position)
+                sheet.Set(entry, position, (entry * 7 + position * 3) % 3, true);
+    }
+
+    void OpenSheet()
+    {
+        driver->ClearPagePosition();
+        driver->Ie().Navigate(site.Url(QStringLiteral("/MS/main/toto/input.html?r=1234&k=toto&m=single")));
+        if (!driver->DocumentCompleteWait())
+            qFatal("the single-entry form did not load");
+    }
+
+    // The whole step: the sheet ticked, the next button pressed and the confirmation page waited for.
+    bool SendSheet() { return driver->SendData(sheet, 1); }
+    [[nodiscard]] HtmlDocument Document() const { return driver->Ie().document(); }
+
+    [[nodiscard]] static QString TickScript()
+    {
+        return QStringLiteral(
+            "function(boxes) { for (const [name, click] of boxes) { const box = document.getElementsByName(name)[0];"
+            " if (box.checked) continue; if (click) box.click(); else box.checked = true; } return boxes.length; }");
+    }
+
+    // The sheet's boxes: clicked at the first position, ticked elsewhere, as SendData does.
+    [[nodiscard]] QJsonArray Boxes() const
+    {
+        QJsonArray boxes;
+        for (int entry = 0; entry < 10; ++entry)
+            for (int position = 0; position < 13; ++position)
+                for (int mark = 0; mark < 3; ++mark)
+                    if (sheet.Get(entry, position, mark))
+                        boxes.append(QJsonArray { driver->CheckBoxName(KujiToto, entry, position, mark), position == 0 });
+        return boxes;
+    }
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    return SheetBenchmark::Main<Store>(argc, argv);
+}
