@@ -213,6 +213,17 @@ bool clsRBank::LinkClickTextWait(const QString& text)
     return ClickWait([&] { return LinkClickText(text); });
 }
 
+bool clsRBank::LinkPageWait(const QString& text, const QString& missingLine, const QString& showingLine)
+{
+    m_PagePosition = PageNone;
+    if (!LinkClickTextWait(text)) {
+        AddMessage(missingLine);
+        return false;
+    }
+    AddMessage(showingLine);
+    return DocumentCompleteWait();
+}
+
 bool clsRBank::TotoMenu()
 {
     // The presence tests compare the links' texts untrimmed; the clicks trim them.
@@ -221,22 +232,10 @@ bool clsRBank::TotoMenu()
             AddMessage(QStringLiteral("トップへ戻るリンクが見つかりません"));
             return false;
         }
-        m_PagePosition = PageNone;
-        if (!LinkClickTextWait(QStringLiteral("BIG・toto"))) {
-            AddMessage(QStringLiteral("楽天銀行totoが見つかりません"));
-            return false;
-        }
-        AddMessage(QStringLiteral("楽天銀行totoを表示中"));
-        if (!DocumentCompleteWait())
+        if (!LinkPageWait(QStringLiteral("BIG・toto"), QStringLiteral("楽天銀行totoが見つかりません"), QStringLiteral("楽天銀行totoを表示中")))
             return false;
     }
-    m_PagePosition = PageNone;
-    if (!LinkClickTextWait(QStringLiteral("toto購入"))) {
-        AddMessage(QStringLiteral("toto購入が見つかりません"));
-        return false;
-    }
-    AddMessage(QStringLiteral("toto購入を表示中"));
-    return DocumentCompleteWait();
+    return LinkPageWait(QStringLiteral("toto購入"), QStringLiteral("toto購入が見つかりません"), QStringLiteral("toto購入を表示中"));
 }
 
 bool clsRBank::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
