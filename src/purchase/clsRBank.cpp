@@ -254,6 +254,9 @@ bool clsRBank::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
         return true;
     }
     const int32_t selected = GetSelectKaisaikai();
+    // A page that hangs has had its time-out line; the step ends there.
+    if (Ie().Stalled())
+        return false;
     if (selected == 0) {
         AddMessage(QStringLiteral("選択中の開催回が判別できません"));
         return false;
@@ -274,6 +277,8 @@ bool clsRBank::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
         if (table.className() != u"table01 bgG01")
             continue;
         const std::optional<TableKind> kind = GetTableKujiType(table);
+        if (Ie().Stalled())
+            return false;
         if (!kind || kind->kujiType != lngKujiType || kind->kumi != lngKumi)
             continue;
         m_PagePosition = PageNone;

@@ -16,6 +16,8 @@ public:
     using clsRBank::GetSelectKaisaikai;
     using clsRBank::GetTableKujiType;
     using clsRBank::Ie;
+    using clsRBank::KaisaikaiKujiSelect;
+    using clsRBank::LinkClickText;
     using clsRBank::SetSingleCheck;
     using clsRBank::TotoBuyClick;
     using clsRBank::TotoMenu;

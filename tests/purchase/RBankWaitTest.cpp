@@ -70,6 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RBankWaitTest : public RBankFixture {};
 
+TEST_F(RBankWaitTest, APageThatStartsHangingEndsTheRoundAndTableWalkWithOneLine)
+{
+    ASSERT_TRUE(LoginAsUser());
+    driver->Timeout(1);
+    // The purchase page has loaded; its notice frame, asked for by the user, never comes.
+    site.Delay(QStringLiteral("/MS/main/toto/notice.html"), std::chrono::hours(1));
+    ASSERT_TRUE(driver->LinkClickText(QStringLiteral("お知らせを表示")));
+    const int mark = Mark();
+    EXPECT_FALSE(driver->KaisaikaiKujiSelect(1234, KujiToto, KumiNone));
+    EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("処理がタイムアウトしました") });
+}
+
 TEST_F(RBankWaitTest, ClosingTheBrowserEndsAStepsWaitWithoutTheTimeOutLine)
 {
     ASSERT_TRUE(LoginAsUser());
