@@ -418,11 +418,9 @@ QString clsRBank::NotShownLine() const
 
 QString clsRBank::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const
 {
-    // The three-mark lotteries label home win, draw and away win "1", "0" and "2".
-    static const std::array<QString, 3> ThreeMarkLabels = { QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2") };
-    const QString label = Lottery::MarkCount(kujiType) == 3 ? ThreeMarkLabels.at(static_cast<size_t>(mark)) : QString::number(mark);
-    return QStringLiteral("FORM:SINGLE:VOTE_GROUP:%1:VOTE:%2:MARK_ROW:%3:MARK:").arg(entry / 5).arg(entry % 5).arg(position) + label
-        + QStringLiteral(":CHECK");
+    // Ten entries in two groups of five.
+    return QStringLiteral("FORM:SINGLE:VOTE_GROUP:%1:VOTE:%2:MARK_ROW:%3:MARK:").arg(entry / 5).arg(entry % 5).arg(position)
+        + MarkLabel(kujiType, mark) + QStringLiteral(":CHECK");
 }
 
 bool clsRBank::AfterSendData()
