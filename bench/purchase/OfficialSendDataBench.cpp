@@ -62,13 +62,6 @@ struct Store {
     bool SendSheet() { return driver->SendData(sheet, 1); }
     [[nodiscard]] HtmlDocument Document() const { return driver->Ie().document(); }
 
-    [[nodiscard]] static QString TickScript()
-    {
-        return QStringLiteral(
-            "function(boxes) { for (const [name, click] of boxes) { const box = document.getElementsByName(name)[0];"
-            " if (box.checked) continue; if (click) box.click(); else box.checked = true; } return boxes.length; }");
-    }
-
     // The sheet's boxes: clicked at the last position, ticked elsewhere, as SendData does.
     [[nodiscard]] QJsonArray Boxes() const
     {

@@ -6,8 +6,9 @@
 //     void OpenSheet();            a fresh single-entry page with no box ticked
 //     bool SendSheet();            the driver's SendData of the sheet
 //     HtmlDocument Document();     the page shown
+//     QJsonArray Boxes() const;    the sheet's boxes for the one in-page script
+// and, where its boxes are not found by name alone as NameTickScript finds them,
 //     QString TickScript() const;  the one in-page script, given Boxes() as its one argument
-//     QJsonArray Boxes() const;
 // A site whose SendData also presses the site's next button and waits for the next page gives
 //     bool TurnPage();             that button and wait alone, on the fresh page
 // and gets a third figure for it, so the two others can be told apart from the site's page load.
@@ -47,6 +48,24 @@ QJsonArray MarkedBoxes(const Lottery::CheckData& sheet, Box&& box)
     return boxes;
 }
 
+// The one in-page script of a site whose boxes are found by name: each of [name, clicked] not ticked
+// yet is clicked or ticked.
+inline QString NameTickScript()
+{
+    return QStringLiteral(
+        "function(boxes) { for (const [name, click] of boxes) { const box = document.getElementsByName(name)[0];"
+        " if (box.checked) continue; if (click) box.click(); else box.checked = true; } return boxes.length; }");
+}
+
+template <typename Store>
+QString TickScriptOf(const Store& store)
+{
+    if constexpr (requires { store.TickScript(); })
+        return store.TickScript();
+    else
+        return NameTickScript();
+}
+
 template <typename Store>
 void SendData(benchmark::State& state, Store* store)
 {
@@ -63,7 +82,7 @@ template <typename Store>
 void OneInPageScript(benchmark::State& state, Store* store)
 {
     const QJsonArray boxes = store->Boxes();
-    const QString script = store->TickScript();
+    const QString script = TickScriptOf(*store);
     for (auto _ : state) {
         state.PauseTiming();
         store->OpenSheet();

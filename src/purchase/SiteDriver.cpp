@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListWidget>
+#include <array>
 #include <cmath>
 
 using SilentReport::Trapped;
@@ -348,6 +349,12 @@ bool SiteDriver::SetSingleCheck(Lottery::KujiType kujiType, const Lottery::Check
                                                             DocumentContext::Reply::Posted);
         return DocumentContext::ValueOf(result) == QJsonValue(-1);
     });
+}
+
+QString SiteDriver::MarkLabel(Lottery::KujiType kujiType, int32_t mark)
+{
+    static const std::array<QString, 3> ThreeMarkLabels = { QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2") };
+    return Lottery::MarkCount(kujiType) == 3 ? ThreeMarkLabels.at(static_cast<size_t>(mark)) : QString::number(mark);
 }
 
 QString SiteDriver::NotShownLine() const

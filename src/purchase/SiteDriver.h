@@ -139,6 +139,9 @@ protected:
     [[nodiscard]] static QRect WindowBounds(int32_t width96, int32_t workWidth, int32_t workHeight, int32_t lngLeft);
     // The shape test: upper bounds (9, positions - 1, marks - 1) of the kind.
     [[nodiscard]] static bool HasSheetShape(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck);
+    // A mark's label in the sites' box names: the three-mark lotteries label home win, draw and
+    // away win "1", "0" and "2"; the goal lotteries label a mark by its number of goals.
+    [[nodiscard]] static QString MarkLabel(Lottery::KujiType kujiType, int32_t mark);
 
     // The browser driver of the current window; before the first Login it raises error 91, which
     // the trapping members turn into their default result.

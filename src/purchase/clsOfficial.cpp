@@ -476,10 +476,7 @@ bool clsOfficial::SingleSelect()
 
 QString clsOfficial::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const
 {
-    // The three-mark lotteries label home win, draw and away win "1", "0" and "2".
-    static const std::array<QString, 3> ThreeMarkLabels = { QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2") };
-    const QString label = Lottery::MarkCount(kujiType) == 3 ? ThreeMarkLabels.at(static_cast<size_t>(mark)) : QString::number(mark);
-    return QStringLiteral("chkbox_%1_%2_").arg(entry).arg(position) + label;
+    return QStringLiteral("chkbox_%1_%2_").arg(entry).arg(position) + MarkLabel(kujiType, mark);
 }
 
 bool clsOfficial::ActionClick(uint8_t bytOfficialType)

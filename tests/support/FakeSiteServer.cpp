@@ -63,7 +63,17 @@ FakeSiteServer::FakeSiteServer(const QString& folder)
     // even while the browser still holds its pages.
     m_server->set_keep_alive_max_count(1);
     m_server->Get(".*", serve);
-    m_server->Post(".*", serve);
+    // A post's body is read here: the library itself refuses form posts beyond 8 KB, and a bank's
+    // single-entry form of ten toto entries posts more.
+    m_server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& read) {
+        std::string body;
+        read([&body](const char* data, size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        Serve(request.method, request.path, body, &response);
+    });
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // The socket listens from the bind on; requests queue until the thread takes them.

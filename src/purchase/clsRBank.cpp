@@ -1,0 +1,481 @@
+#include "clsRBank.h"
+
+#include "SilentReport.h"
+#include "SiteAddress.h"
+#include "Trim.h"
+#include "clsIE.h"
+
+#include <algorithm>
+#include <array>
+
+using SilentReport::Trapped;
+
+namespace {
+
+// The headings that name a page, in the order they are tried.
+struct Heading {
+    const char16_t* text;
+    PageCode code;
+};
+constexpr std::array<Heading, 9> Headings = { {
+    { u"楽天銀行toto", clsRBank::PageTotoTop },
+    { u"toto購入", clsRBank::PageTotoBuy },
+    { u"購入内容入力", clsRBank::PageInput },
+    { u"購入内容確認", clsRBank::PageConfirm },
+    { u"購入意思確認", clsRBank::PageIntention },
+    { u"購入完了", clsRBank::PageComplete },
+    { u"購入履歴一覧", clsRBank::PagePurchaseHistory },
+    { u"購入内容", clsRBank::PagePurchaseDetails },
+    { u"当せん履歴一覧", clsRBank::PageWinningHistory },
+} };
+
+// A heading's markup trimmed of blanks, then without its line breaks; blanks before a break stay.
+QString HeadingText(const QString& innerHTML)
+{
+    return Runtime::Trim(innerHTML).remove(u'\r').remove(u'\n');
+}
+
+// The lottery named by the bold cell of a purchase table, compared exactly.
+struct TableName {
+    const char16_t* text;
+    Lottery::KujiType kujiType;
+    Lottery::Kumi kumi;
+};
+constexpr std::array<TableName, 5> TableNames = { {
+    { u"toto", Lottery::KujiToto, Lottery::KumiNone },
+    { u"totoGOAL3", Lottery::KujiTotoGoal3, Lottery::KumiNone },
+    { u"mini toto-A組", Lottery::KujiMinitoto, Lottery::KumiA },
+    { u"mini toto-B組", Lottery::KujiMinitoto, Lottery::KumiB },
+    { u"totoGOAL2", Lottery::KujiTotoGoal2, Lottery::KumiNone },
+} };
+
+// The lottery named on the single-entry form, blanks taken out, compared without letter case.
+struct FormName {
+    const char16_t* text;
+    Lottery::KujiType kujiType;
+};
+constexpr std::array<FormName, 5> FormNames = { {
+    { u"toto", Lottery::KujiToto },
+    { u"totoGOAL3", Lottery::KujiTotoGoal3 },
+    { u"minitoto-A組", Lottery::KujiMinitoto },
+    { u"minitoto-B組", Lottery::KujiMinitoto },
+    { u"totoGOAL2", Lottery::KujiTotoGoal2 },
+} };
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsDigits(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+QString RoundText(int32_t round)
+{
+    return QStringLiteral("第") + QString::number(round) + QStringLiteral("回");
+}
+
+}
+
+clsRBank::Addresses clsRBank::BankAddresses()
+{
+    return { QString::fromUtf16(LoginUrl), QString::fromUtf16(SiteUrl) };
+}
+
+clsRBank::clsRBank(QObject* parent)
+    : clsRBank(BankAddresses(), parent)
+{
+}
+
+clsRBank::clsRBank(Addresses addresses, QObject* parent)
+    : SiteDriver(Site { QStringLiteral("楽天銀行"), 810 }, parent)
+    , m_Addresses(std::move(addresses))
+{
+}
+
+bool clsRBank::OnBankSite(const QString& address) const
+{
+    return SiteAddress::BelongsTo(address, m_Addresses.site);
+}
+
+// ---- Login ----
+
+bool clsRBank::LoginClick()
+{
+    if (LinkClickText(QStringLiteral("ログイン")))
+        return true;
+    AddMessage(QStringLiteral("ログインが見つかりません"));
+    return false;
+}
+
+QStringList clsRBank::AttachAddresses() const
+{
+    // The bank's window is looked for twice.
+    return { m_Addresses.site, m_Addresses.site };
+}
+
+void clsRBank::BeforeOpen()
+{
+    m_LoginWaiting = true;
+    m_LoginDone = false;
+}
+
+SiteDriver::LoginState clsRBank::LoginTest()
+{
+    // A step started meanwhile ends the wait.
+    if (!m_LoginWaiting)
+        return LoginState::Over;
+    if (!m_LoginDone)
+        return LoginState::Waiting;
+    m_LoginWaiting = false;
+    return LoginState::LoggedIn;
+}
+
+bool clsRBank::AfterLogin(bool /*newWindow*/)
+{
+    return TotoMenu();
+}
+
+// ---- Page tracker ----
+
+SiteDriver::Screening clsRBank::ScreenDocument(const QString& URL)
+{
+    return Trapped(QStringLiteral("ScreenDocument"), Screening {}, [&] {
+        // A frame of an advertiser, or the bank's frame inside another site's page, is not the bank's.
+        if (!OnBankSite(URL) || !OnBankSite(Ie().document().url()))
+            return Screening { Screening::Ignore, {} };
+        const int32_t state = Ie().ReadyState();
+        if (state != 4)
+            return Screening { Screening::Skip, QStringLiteral(" [ie state ") + QString::number(state) + QStringLiteral("]") };
+        if (!URL.contains(QStringLiteral("/main/"), Qt::CaseInsensitive))
+            return Screening { Screening::Skip, QStringLiteral(" [skip]") };
+        return Screening { Screening::Track, QStringLiteral(" [main]") };
+    });
+}
+
+PageCode clsRBank::PageCodeFor(const QString& URL)
+{
+    const PageCode code = GetUrlPosition();
+    if (code == PageNone && URL.contains(QStringLiteral("LOGOUT_CONFIRM_START"), Qt::CaseInsensitive))
+        return PageLogoutConfirm;
+    return code;
+}
+
+PageCode clsRBank::GetUrlPosition()
+{
+    PageCode code = PageNone;
+    try {
+        for (const HtmlElement h1 : Ie().document().getElementsByTagName(QStringLiteral("h1"))) {
+            const QString heading = HeadingText(h1.innerHTML());
+            const auto match = std::find_if(Headings.begin(), Headings.end(), [&](const Heading& h) { return heading == h.text; });
+            if (match == Headings.end())
+                continue;
+            code = match->code;
+            break;
+        }
+        if (code == PageNone && m_LoginWaiting) {
+            const QString title = Ie().GetTitle();
+            if (title == u"楽天銀行へようこそ")
+                code = PageWelcome;
+            const bool loggedIn = m_OldOs ? title == u"Rakuten Bank" : LinkCheck(QStringLiteral("BALANCE_INQUIRY_START"));
+            if (loggedIn)
+                m_LoginDone = true;
+        }
+    } catch (...) {
+        SilentReport::ErrReport(QStringLiteral("GetUrlPosition"));
+    }
+    return code;
+}
+
+QString clsRBank::PageLine(PageCode code) const
+{
+    switch (code) {
+    case PageTotoTop: return QStringLiteral("楽天銀行totoを表示");
+    case PageTotoBuy: return QStringLiteral("toto購入を表示");
+    case PageInput: return QStringLiteral("購入内容入力を表示");
+    case PageConfirm: return QStringLiteral("購入内容確認を表示");
+    case PageIntention: return QStringLiteral("購入意思確認を表示");
+    case PageComplete: return QStringLiteral("<<<購入完了>>>");
+    case PagePurchaseHistory: return QStringLiteral("購入履歴一覧を表示");
+    case PagePurchaseDetails: return QStringLiteral("購入内容を表示");
+    case PageWinningHistory: return QStringLiteral("当せん履歴一覧を表示");
+    case PageLogoutConfirm: return QStringLiteral("ログアウトを表示");
+    default: return {};
+    }
+}
+
+// ---- Walks ----
+
+bool clsRBank::LinkClickTextWait(const QString& text)
+{
+    return ClickWait([&] { return LinkClickText(text); });
+}
+
+bool clsRBank::LinkPageWait(const QString& text, const QString& missingLine, const QString& showingLine)
+{
+    m_PagePosition = PageNone;
+    if (!LinkClickTextWait(text)) {
+        AddMessage(missingLine);
+        return false;
+    }
+    AddMessage(showingLine);
+    return DocumentCompleteWait();
+}
+
+bool clsRBank::TotoMenu()
+{
+    // The presence tests compare the links' texts untrimmed; the clicks trim them.
+    if (!LinkCheckText(QStringLiteral("toto購入"), TextMatch::Untrimmed)) {
+        if (!LinkCheckText(QStringLiteral("BIG・toto"), TextMatch::Untrimmed)) {
+            AddMessage(QStringLiteral("トップへ戻るリンクが見つかりません"));
+            return false;
+        }
+        if (!LinkPageWait(QStringLiteral("BIG・toto"), QStringLiteral("楽天銀行totoが見つかりません"), QStringLiteral("楽天銀行totoを表示中")))
+            return false;
+    }
+    return LinkPageWait(QStringLiteral("toto購入"), QStringLiteral("toto購入が見つかりません"), QStringLiteral("toto購入を表示中"));
+}
+
+bool clsRBank::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
+{
+    m_LoginWaiting = false;
+    return Trapped(QStringLiteral("KujiSelect"), false, [&] {
+        return LoadWait(10) && TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi);
+    });
+}
+
+bool clsRBank::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
+{
+    // An empty round field gives -1.
+    if (lngKaisaikai < 1) {
+        AddMessage(QStringLiteral("開催回を選択して下さい"));
+        return true;
+    }
+    const int32_t selected = GetSelectKaisaikai();
+    // A page that hangs has had its time-out line; the step ends there.
+    if (Ie().Stalled())
+        return false;
+    if (selected == 0) {
+        AddMessage(QStringLiteral("選択中の開催回が判別できません"));
+        return false;
+    }
+    const QString round = RoundText(lngKaisaikai);
+    if (selected != lngKaisaikai) {
+        m_PagePosition = PageNone;
+        if (!LinkClickText(round)) {
+            AddMessage(round + QStringLiteral(" は購入出来ません"));
+            return false;
+        }
+        if (!DocumentCompleteWait())
+            return false;
+    }
+
+    bool clicked = false;
+    for (const HtmlElement table : Ie().document().getElementsByTagName(QStringLiteral("table"))) {
+        if (table.className() != u"table01 bgG01")
+            continue;
+        const std::optional<TableKind> kind = GetTableKujiType(table);
+        if (Ie().Stalled())
+            return false;
+        if (!kind || kind->kujiType != lngKujiType || kind->kumi != lngKumi)
+            continue;
+        m_PagePosition = PageNone;
+        // Without a buy link the step still waits for a page, and names the lottery after it.
+        clicked = BuyLinkClick(table);
+        if (!DocumentCompleteWait())
+            return false;
+        break;
+    }
+    if (clicked) {
+        m_PagePosition = PageNone;
+        if (!LinkClickText(QStringLiteral("シングル"))) {
+            AddMessage(QStringLiteral("シングルが選択出来ません"));
+            return false;
+        }
+        return DocumentCompleteWait();
+    }
+    AddMessage(round + QStringLiteral(" ") + GetKujiName(lngKujiType, lngKumi) + QStringLiteral(" は購入出来ません"));
+    return false;
+}
+
+QString clsRBank::GetKaisaikaiNumber(const QString& text, int32_t start)
+{
+    const qsizetype from = start - 1;
+    const bool fourDigits = from + 3 < text.size() && IsDigit(text.at(from + 3));
+    return text.mid(from, fourDigits ? 4 : 3);
+}
+
+int32_t clsRBank::GetSelectKaisaikai()
+{
+    return Trapped(QStringLiteral("GetSelectKaisaikai"), 0, [&] {
+        if (!LoadWait(10))
+            return 0;
+        for (const HtmlElement table : Ie().document().getElementsByTagName(QStringLiteral("table"))) {
+            if (table.className() != u"margintop8 text18")
+                continue;
+            for (const HtmlElement cell : table.getElementsByTagName(QStringLiteral("td"))) {
+                if (!cell.background().contains(QStringLiteral("parts_table07_select.gif"), Qt::CaseInsensitive))
+                    continue;
+                const QString number = GetKaisaikaiNumber(cell.innerText(), 2);
+                if (IsDigits(number))
+                    return number.toInt();
+            }
+        }
+        return 0;
+    });
+}
+
+std::optional<clsRBank::TableKind> clsRBank::GetTableKujiType(const HtmlElement& table)
+{
+    return Trapped(QStringLiteral("GetTableKujiType"), std::optional<TableKind>(), [&]() -> std::optional<TableKind> {
+        if (!LoadWait(10))
+            return std::nullopt;
+        for (const HtmlElement cell : table.getElementsByTagName(QStringLiteral("td"))) {
+            if (cell.className() != u"bold")
+                continue;
+            const QString text = cell.innerText();
+            for (const TableName& name : TableNames) {
+                if (text == name.text)
+                    return TableKind { name.kujiType, name.kumi };
+            }
+        }
+        return std::nullopt;
+    });
+}
+
+bool clsRBank::BuyLinkClick(const HtmlElement& table)
+{
+    return Trapped(QStringLiteral("BuyLinkClick"), false, [&] {
+        for (const HtmlElement link : table.getElementsByTagName(QStringLiteral("a"))) {
+            if (!link.innerHTML().contains(QStringLiteral("購入する"), Qt::CaseInsensitive))
+                continue;
+            link.click();
+            return true;
+        }
+        return false;
+    });
+}
+
+bool clsRBank::TotoBuyClick()
+{
+    return Trapped(QStringLiteral("TotoBuyClick"), false, [&] {
+        for (const HtmlElement link : Ie().document().links()) {
+            if (!link.innerHTML().contains(QStringLiteral("btn_buy_toto.gif"), Qt::CaseInsensitive))
+                continue;
+            link.click();
+            return true;
+        }
+        return false;
+    });
+}
+
+QString clsRBank::GetKujiName(int32_t lngKujiType, int32_t lngKumi)
+{
+    QString name;
+    switch (lngKujiType) {
+    case Lottery::KujiToto: name = QStringLiteral("toto"); break;
+    case Lottery::KujiTotoGoal3: name = QStringLiteral("GOAL3"); break;
+    case Lottery::KujiMinitoto: name = QStringLiteral("mini-"); break;
+    case Lottery::KujiTotoGoal2: name = QStringLiteral("GOAL2"); break;
+    default: break;
+    }
+    if (lngKumi == Lottery::KumiA)
+        name += QStringLiteral("A組");
+    else if (lngKumi == Lottery::KumiB)
+        name += QStringLiteral("B組");
+    return name;
+}
+
+// ---- Sheet, points and purchase ----
+
+Lottery::KujiType clsRBank::GetKujiType()
+{
+    return Trapped(QStringLiteral("GetKujiType"), Lottery::KujiNone, [&] {
+        // The lottery's name is in a div after the one captioned "くじの種類".
+        bool captionPassed = false;
+        for (const HtmlElement div : Ie().document().getElementsByTagName(QStringLiteral("div"))) {
+            QString text = div.innerText();
+            if (!captionPassed) {
+                captionPassed = text == u"くじの種類";
+                continue;
+            }
+            text.remove(u' ');
+            for (const FormName& name : FormNames) {
+                if (text.compare(QString::fromUtf16(name.text), Qt::CaseInsensitive) == 0)
+                    return name.kujiType;
+            }
+        }
+        return Lottery::KujiNone;
+    });
+}
+
+QString clsRBank::NotShownLine() const
+{
+    return QStringLiteral("送信用ページが表示されていません");
+}
+
+QString clsRBank::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const
+{
+    // Ten entries in two groups of five.
+    return QStringLiteral("FORM:SINGLE:VOTE_GROUP:%1:VOTE:%2:MARK_ROW:%3:MARK:").arg(entry / 5).arg(entry % 5).arg(position)
+        + MarkLabel(kujiType, mark) + QStringLiteral(":CHECK");
+}
+
+bool clsRBank::AfterSendData()
+{
+    m_PagePosition = PageNone;
+    if (!Ie().CommandButtonClick_Rev(QStringLiteral("次へ（確認）"))) {
+        AddMessage(QStringLiteral("次へ(確認)ボタンが見つかりません"));
+        return false;
+    }
+    return DocumentCompleteWait() && m_PagePosition == PageConfirm;
+}
+
+bool clsRBank::PointRadioButtonClick(bool blnValue)
+{
+    return Trapped(QStringLiteral("PointRadioButtonClick"), false, [&] {
+        if (!LoadWait(10))
+            return false;
+        if (!Ie().RadioButtonClick(QStringLiteral("security_board:use_point_radio"), blnValue, QStringLiteral("1"), QStringLiteral("0")))
+            return false;
+        AddMessage(blnValue ? QStringLiteral("購入にポイントを利用する") : QStringLiteral("購入にポイントを利用しない"));
+        return true;
+    });
+}
+
+bool clsRBank::ActionClick()
+{
+    return Trapped(QStringLiteral("ActionClick"), false, [&] {
+        if (!LoadWait(10))
+            return false;
+        AddMessage(QStringLiteral("購入実行ボタンをクリック"));
+        // The button leads from the confirmation to the intention confirmation, and from there to
+        // the purchase complete page; any other page means the purchase did not go on.
+        PageCode result = PageNone;
+        if (m_PagePosition == PageConfirm)
+            result = PageIntention;
+        else if (m_PagePosition == PageIntention)
+            result = PageComplete;
+        m_PagePosition = PageNone;
+        if (!Ie().CommandButtonClick(QStringLiteral("購入実行"))) {
+            AddMessage(QStringLiteral("購入実行ボタンが見つかりません"));
+            return false;
+        }
+        if (!DocumentCompleteWait())
+            return false;
+        if (m_PagePosition != result) {
+            AddMessage(QStringLiteral("購入実行の結果ではないページを表示 (ページ ") + QString::number(m_PagePosition) + QStringLiteral(")"));
+            return false;
+        }
+        return true;
+    });
+}
+
+bool clsRBank::Logout()
+{
+    if (!LinkClick(QStringLiteral("LOGOUT_CONFIRM_START")) && !LinkClick(QStringLiteral("LOGOUT_START")))
+        AddMessage(QStringLiteral("ログアウトが見つかりません"));
+    return false;
+}
