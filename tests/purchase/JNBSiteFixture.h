@@ -2,6 +2,7 @@
 
 #include "HtmlDocument.h"
 #include "JNBProbe.h"
+#include "QStringPrinter.h"
 #include "SiteDriverFixture.h"
 #include "clsIE.h"
 
