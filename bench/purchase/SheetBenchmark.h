@@ -8,6 +8,8 @@
 //     HtmlDocument Document();     the page shown
 //     QString TickScript() const;  the one in-page script, given Boxes() as its one argument
 //     QJsonArray Boxes() const;
+// and, where SendData also presses the site's next button and waits for the next page:
+//     bool TickSheet();            the driver's ticking of the sheet alone
 
 #include "DocumentContext.h"
 #include "HtmlDocument.h"
@@ -15,17 +17,18 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace SheetBenchmark {
 
-template <typename Store>
+template <typename Store, bool (Store::*Send)() = &Store::SendSheet>
 void SendData(benchmark::State& state, Store* store)
 {
     for (auto _ : state) {
         state.PauseTiming();
         store->OpenSheet();
         state.ResumeTiming();
-        if (!store->SendSheet())
+        if (!(store->*Send)())
             state.SkipWithError("SendData failed");
     }
 }
@@ -53,8 +56,13 @@ int Main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Store store;
     constexpr int Runs = 15;
-    for (auto* bench : { benchmark::RegisterBenchmark("SendDataFullTotoSheet", SendData<Store>, &store),
-                         benchmark::RegisterBenchmark("OneInPageScriptLimit", OneInPageScript<Store>, &store) })
+    std::vector<benchmark::internal::Benchmark*> benches = {
+        benchmark::RegisterBenchmark("SendDataFullTotoSheet", SendData<Store>, &store),
+        benchmark::RegisterBenchmark("OneInPageScriptLimit", OneInPageScript<Store>, &store),
+    };
+    if constexpr (requires(Store& site) { site.TickSheet(); })
+        benches.push_back(benchmark::RegisterBenchmark("SendDataTickingAlone", SendData<Store, &Store::TickSheet>, &store));
+    for (auto* bench : benches)
         bench->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

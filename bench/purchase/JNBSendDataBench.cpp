@@ -1,0 +1,100 @@
+// Japan Net Bank's sheet figures: SendData ticks the sheet, presses the form's "確認" and waits for
+// the purchase confirmation.
+
+#include "FakeSiteServer.h"
+#include "HeadlessChromium.h"
+#include "LotteryCodes.h"
+#include "SheetBenchmark.h"
+#include "TempAppFolder.h"
+#include "clsIE.h"
+#include "clsJNB.h"
+
+#include <QJsonArray>
+#include <QListWidget>
+#include <QTimer>
+#include <memory>
+
+using namespace Lottery;
+
+namespace {
+
+class BenchJNB : public clsJNB {
+public:
+    using clsJNB::clsJNB;
+    using clsJNB::CheckBoxName;
+    using clsJNB::DocumentCompleteWait;
+    using clsJNB::Ie;
+    using clsJNB::SetSingleCheck;
+
+    void ForgetPage() { m_PagePosition = PageNone; }
+};
+
+// The bank, the browser and a logged-in driver, made once for every run.
+struct Store {
+    TempAppFolder folder;
+    FakeSiteServer site { QStringLiteral(QUILMO_TEST_SITES "/jnb") };
+    HeadlessChromium chromium;
+    QListWidget messages;
+    std::unique_ptr<BenchJNB> driver;
+    CheckData sheet = CheckData::ForKind(KujiToto);
+
+    Store()
+    {
+        driver = std::make_unique<BenchJNB>(clsJNB::Addresses { site.Url(QStringLiteral("/login_L.html")), site.Url(QStringLiteral("/")) });
+        driver->Initialize(&messages, 30);
+        // The user types the one-time password once the login page shows.
+        QObject::connect(driver.get(), &SiteDriver::ChangeURL, [this](PageCode& code) {
+            if (code != clsJNB::PageLogin)
+                return;
+            QTimer::singleShot(0, [this] {
+                driver->Ie().document().Context()->Call(
+                    QString(), QStringLiteral("function() { document.getElementsByName('otp')[0].value = '123456'; }"), {},
+                    DocumentContext::Reply::Value);
+                driver->LoginClick();
+            });
+        });
+        if (!driver->Login(0, true))
+            qFatal("the fake bank's login failed");
+        for (int entry = 0; entry < 10; ++entry)
+            for (int position = 0; position < 13; ++position)
+                sheet.Set(entry, position, (entry * 7 + position * 3) % 3, true);
+    }
+
+    void OpenSheet()
+    {
+        driver->ForgetPage();
+        driver->Ie().Navigate(site.Url(QStringLiteral("/toto/single.html?c=1&round=0123")));
+        if (!driver->DocumentCompleteWait())
+            qFatal("the single-entry sheet did not load");
+    }
+
+    bool SendSheet() { return driver->SendData(sheet, 1); }
+    bool TickSheet() { return driver->SetSingleCheck(KujiToto, sheet); }
+    [[nodiscard]] HtmlDocument Document() const { return driver->Ie().document(); }
+
+    [[nodiscard]] static QString TickScript()
+    {
+        return QStringLiteral(
+            "function(boxes) { for (const [name, click] of boxes) { const box = document.getElementsByName(name)[0];"
+            " if (box.checked) continue; if (click) box.click(); else box.checked = true; } return boxes.length; }");
+    }
+
+    // The sheet's boxes: clicked at the last position, ticked elsewhere, as SendData does.
+    [[nodiscard]] QJsonArray Boxes() const
+    {
+        QJsonArray boxes;
+        for (int entry = 0; entry < 10; ++entry)
+            for (int position = 0; position < 13; ++position)
+                for (int mark = 0; mark < 3; ++mark)
+                    if (sheet.Get(entry, position, mark))
+                        boxes.append(QJsonArray { driver->CheckBoxName(KujiToto, entry, position, mark), position == 12 });
+        return boxes;
+    }
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    return SheetBenchmark::Main<Store>(argc, argv);
+}
