@@ -33,7 +33,7 @@ struct Store {
     HeadlessChromium chromium;
     QListWidget messages;
     std::unique_ptr<BenchOfficial> driver;
-    CheckData sheet = CheckData::ForKind(KujiToto);
+    const CheckData sheet = SheetBenchmark::TotoSheet();
 
     Store()
     {
@@ -49,9 +49,6 @@ struct Store {
         });
         if (!driver->Login(0, true))
             qFatal("the fake store's login failed");
-        for (int entry = 0; entry < 10; ++entry)
-            for (int position = 0; position < 13; ++position)
-                sheet.Set(entry, position, (entry * 7 + position * 3) % 3, true);
     }
 
     void OpenSheet()
@@ -65,23 +62,12 @@ struct Store {
     bool SendSheet() { return driver->SendData(sheet, 1); }
     [[nodiscard]] HtmlDocument Document() const { return driver->Ie().document(); }
 
-    [[nodiscard]] static QString TickScript()
-    {
-        return QStringLiteral(
-            "function(boxes) { for (const [name, click] of boxes) { const box = document.getElementsByName(name)[0];"
-            " if (box.checked) continue; if (click) box.click(); else box.checked = true; } return boxes.length; }");
-    }
-
     // The sheet's boxes: clicked at the last position, ticked elsewhere, as SendData does.
     [[nodiscard]] QJsonArray Boxes() const
     {
-        QJsonArray boxes;
-        for (int entry = 0; entry < 10; ++entry)
-            for (int position = 0; position < 13; ++position)
-                for (int mark = 0; mark < 3; ++mark)
-                    if (sheet.Get(entry, position, mark))
-                        boxes.append(QJsonArray { driver->CheckBoxName(KujiToto, entry, position, mark), position == 12 });
-        return boxes;
+        return SheetBenchmark::Boxes(sheet, 12, [this](int entry, int position, int mark) {
+            return driver->CheckBoxName(KujiToto, entry, position, mark);
+        });
     }
 };
 

@@ -1,18 +1,20 @@
 #pragma once
 
-// The two figures of one purchase site: its driver's SendData of a full ten-entry toto sheet on the
-// fake site's single-entry page, beside one in-page script that ticks the same boxes in a single
-// call, the least the browser link can take. A site's benchmark program gives a Store with:
+// The two figures of one purchase site: its driver's SendData of a full ten-entry toto sheet
+// (TotoSheet) on the fake site's single-entry page, beside one in-page script that ticks the same
+// boxes in a single call, the least the browser link can take. A site's benchmark program gives a
+// Store with:
 //     void OpenSheet();            a fresh single-entry page with no box ticked
 //     bool SendSheet();            the driver's SendData of the sheet
 //     HtmlDocument Document();     the page shown
-//     QString TickScript() const;  the one in-page script, given Boxes() as its one argument
-//     QJsonArray Boxes() const;
+//     QJsonArray Boxes() const;    the sheet's boxes for the script (see Boxes below)
 // and, where SendData also presses the site's next button and waits for the next page:
 //     bool TickSheet();            the driver's ticking of the sheet alone
 
+#include "CheckData.h"
 #include "DocumentContext.h"
 #include "HtmlDocument.h"
+#include "LotteryCodes.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -20,6 +22,38 @@
 #include <vector>
 
 namespace SheetBenchmark {
+
+// Ten toto entries, one mark at each position.
+inline Lottery::CheckData TotoSheet()
+{
+    Lottery::CheckData sheet = Lottery::CheckData::ForKind(Lottery::KujiToto);
+    for (int entry = 0; entry < Lottery::SheetSize; ++entry)
+        for (int position = 0; position < Lottery::PositionCount(Lottery::KujiToto); ++position)
+            sheet.Set(entry, position, (entry * 7 + position * 3) % Lottery::MarkCount(Lottery::KujiToto), true);
+    return sheet;
+}
+
+// The sheet's marked boxes as [name, clicked]: the box is clicked at the site's clicked position and
+// ticked elsewhere, as SendData does. nameOf gives the site's box name of (entry, position, mark).
+template <typename NameOf>
+QJsonArray Boxes(const Lottery::CheckData& sheet, int clickedPosition, NameOf&& nameOf)
+{
+    QJsonArray boxes;
+    for (int entry = 0; entry <= sheet.UBound(1); ++entry)
+        for (int position = 0; position <= sheet.UBound(2); ++position)
+            for (int mark = 0; mark <= sheet.UBound(3); ++mark)
+                if (sheet.Get(entry, position, mark))
+                    boxes.append(QJsonArray { nameOf(entry, position, mark), position == clickedPosition });
+    return boxes;
+}
+
+// The one in-page script, given Boxes as its one argument.
+inline QString TickScript()
+{
+    return QStringLiteral(
+        "function(boxes) { for (const [name, click] of boxes) { const box = document.getElementsByName(name)[0];"
+        " if (box.checked) continue; if (click) box.click(); else box.checked = true; } return boxes.length; }");
+}
 
 template <typename Store, bool (Store::*Send)() = &Store::SendSheet>
 void SendData(benchmark::State& state, Store* store)
@@ -37,7 +71,7 @@ template <typename Store>
 void OneInPageScript(benchmark::State& state, Store* store)
 {
     const QJsonArray boxes = store->Boxes();
-    const QString script = store->TickScript();
+    const QString script = TickScript();
     for (auto _ : state) {
         state.PauseTiming();
         store->OpenSheet();
