@@ -27,14 +27,14 @@ TEST_F(JNBPurchaseTest, EveryKindAndGroupIsBoughtFromTheRoundsLinkToTheCompleteP
         Kumi kumi;
         // The sales number of the round's link of the lottery; the links before it must be passed over.
         const char* serial;
-        const char* next;
     };
+    // The GOAL forms have only "次へ" buttons, the others only "確認".
     const Case cases[] = {
-        { "toto", KujiToto, KumiNone, "30", "確認" },
-        { "totoGOAL3", KujiTotoGoal3, KumiNone, "31", "次へ" },
-        { "totoGOAL2", KujiTotoGoal2, KumiNone, "32", "次へ" },
-        { "minitoto A", KujiMinitoto, KumiA, "33", "確認" },
-        { "minitoto B", KujiMinitoto, KumiB, "34", "確認" },
+        { "toto", KujiToto, KumiNone, "30" },
+        { "totoGOAL3", KujiTotoGoal3, KumiNone, "31" },
+        { "totoGOAL2", KujiTotoGoal2, KumiNone, "32" },
+        { "minitoto A", KujiMinitoto, KumiA, "33" },
+        { "minitoto B", KujiMinitoto, KumiB, "34" },
     };
     ASSERT_TRUE(LoginAsUser());
     int shift = 0;
