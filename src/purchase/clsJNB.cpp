@@ -52,6 +52,18 @@ constexpr std::array<Step, 4> Steps = { {
     { u"完了", u"購入手続(受付)完了", clsJNB::PageComplete },
 } };
 
+// The code of the purchase step the text names, as the step bar or a GOAL page's title names it.
+PageCode StepCode(const QString& text, const char16_t* Step::*name)
+{
+    if (text.isEmpty())
+        return clsJNB::PageNone;
+    for (const Step& step : Steps) {
+        if (text == QStringView(step.*name))
+            return step.code;
+    }
+    return clsJNB::PageNone;
+}
+
 struct KindCell {
     const char16_t* text;
     Lottery::KujiType kind;
@@ -72,9 +84,8 @@ constexpr std::array<const char16_t*, 3> PasswordErrors = {
     u"入力エラー：ワンタイムパスワードは必須入力項目です",
 };
 
-// The two titles that carry a GOAL page's step, both 14 characters long.
+// The lotteries of a GOAL page's title, which the step follows up to a blank.
 constexpr std::array<const char16_t*, 2> GoalTitles = { u"toto GOAL3シングル", u"toto GOAL2シングル" };
-constexpr qsizetype GoalTitleLength = 14;
 
 // A script argument as a 32-bit number; one that is no number, or none that fits, is 0.
 int32_t ArgumentNumber(const QString& part)
@@ -182,33 +193,21 @@ PageCode clsJNB::GetUrlPosition()
 {
     PageCode code = PageNone;
     try {
-        const HtmlDocument document = Ie().document();
-        bool headed = false;
-        for (const HtmlElement heading : document.getElementsByTagName(QStringLiteral("h1"))) {
+        for (const HtmlElement heading : Ie().document().getElementsByTagName(QStringLiteral("h1"))) {
             const QString text = heading.innerText();
-            for (const Heading& known : Headings) {
-                if (text == QStringView(known.text)) {
-                    code = known.code;
-                    headed = true;
-                    break;
-                }
-            }
-            if (headed)
-                break;
+            const auto known = std::find_if(Headings.begin(), Headings.end(),
+                                            [&](const Heading& named) { return text == QStringView(named.text); });
+            if (known == Headings.end())
+                continue;
+            code = known->code;
+            break;
         }
         if (code == PageSingleOther) {
-            const QString step = GetStepText();
-            for (const Step& known : Steps) {
-                if (!step.isEmpty() && step == QStringView(known.bar))
-                    code = known.code;
-            }
-        }
-        if (!headed) {
-            const QString step = GetTitleStepText();
-            for (const Step& known : Steps) {
-                if (!step.isEmpty() && step == QStringView(known.title))
-                    code = known.code;
-            }
+            const PageCode step = StepCode(GetStepText(), &Step::bar);
+            if (step != PageNone)
+                code = step;
+        } else if (code == PageNone) {
+            code = StepCode(GetTitleStepText(), &Step::title);
         }
         if (code == PageNone)
             JNBErrMsgCheck();
@@ -242,11 +241,11 @@ QString clsJNB::GetTitleStepText()
 
 QString clsJNB::TitleStep(const QString& title)
 {
-    for (const char16_t* goal : GoalTitles) {
-        const qsizetype found = title.indexOf(QStringView(goal), 0, Qt::CaseInsensitive);
+    for (const QStringView goal : GoalTitles) {
+        const qsizetype found = title.indexOf(goal, 0, Qt::CaseInsensitive);
         if (found < 0)
             continue;
-        const qsizetype start = found + GoalTitleLength;
+        const qsizetype start = found + goal.size();
         const qsizetype blank = title.indexOf(u' ', start);
         return blank < 0 ? QString() : title.mid(start, blank - start);
     }
