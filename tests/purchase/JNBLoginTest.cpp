@@ -1,4 +1,3 @@
-#include "Browser.h"
 #include "JNBSiteFixture.h"
 
 using namespace Lottery;

@@ -1,4 +1,3 @@
-#include "Browser.h"
 #include "JNBSiteFixture.h"
 
 using namespace Lottery;
@@ -46,7 +45,7 @@ class JNBHangTest : public JNBWaitTest, public ::testing::WithParamInterface<Han
 
 TEST_P(JNBHangTest, EndsTheStepAfterTheTimeOutAndTheNextStepAtOnce)
 {
-    OnTheConfirmation();
+    ASSERT_NO_FATAL_FAILURE(OnTheConfirmation());
     site.Delay(QString::fromLatin1(GetParam().path), std::chrono::hours(1));
     int mark = Mark();
     EXPECT_FALSE(GetParam().step(*driver, Sheet(KujiToto, 3)));
@@ -105,7 +104,7 @@ TEST_F(JNBWaitTest, TheWalkFailsWithItsLineWhenItsLinkNeverComes)
 
 TEST_F(JNBWaitTest, ClosingTheBrowserEndsAWaitWithoutTheTimeOutLine)
 {
-    OnTheConfirmation();
+    ASSERT_NO_FATAL_FAILURE(OnTheConfirmation());
     driver->Timeout(10);
     bool quit = false;
     QObject::connect(driver.get(), &SiteDriver::Quit, [&] { quit = true; });
@@ -122,7 +121,7 @@ TEST_F(JNBWaitTest, ClosingTheBrowserEndsAWaitWithoutTheTimeOutLine)
 
 TEST_F(JNBWaitTest, RunStopEndsAWaitWithoutALine)
 {
-    OnTheConfirmation();
+    ASSERT_NO_FATAL_FAILURE(OnTheConfirmation());
     driver->Timeout(10);
     site.Delay(QStringLiteral("/toto/intention.html"), std::chrono::hours(1));
     WhenRequested(QStringLiteral("/toto/intention.html"), [this] { driver->RunStop(); });
@@ -134,7 +133,7 @@ TEST_F(JNBWaitTest, RunStopEndsAWaitWithoutALine)
 
 TEST_F(JNBWaitTest, AWaitForAPageTheBankNeverNamesTimesOut)
 {
-    OnTheConfirmation();
+    ASSERT_NO_FATAL_FAILURE(OnTheConfirmation());
     // The bank answers "確定" with a page the driver does not know.
     site.Handle(QStringLiteral("/toto/intention.html"), [](const FakeSiteServer::FormPost&) {
         return FakeSiteServer::Reply { QStringLiteral("<html><head><title>お知らせ</title></head><body><h1>お知らせ</h1></body></html>") };
