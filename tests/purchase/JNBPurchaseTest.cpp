@@ -90,6 +90,9 @@ TEST_F(JNBPurchaseTest, KujiSelectFindsOnlyTheRoundsLinkOfTheLottery)
         { "lottery not sold in the round", 124, KujiTotoGoal2, KumiNone, false, "第124回 GOAL2 は購入出来ません" },
         { "round not on sale", 125, KujiToto, KumiNone, false, "第125回 toto は購入出来ません" },
         { "minitoto without its group", 123, KujiMinitoto, KumiNone, false, "第123回 minitoto は購入出来ません" },
+        // No lottery has no product code to look for, so the schedule's link, whose code is no
+        // number, is not taken for it.
+        { "no lottery", 123, KujiNone, KumiNone, false, "第123回  は購入出来ません" },
         // An empty round field is -1: no link text can begin with 第-0001回.
         { "empty round field", -1, KujiToto, KumiNone, false, "第-1回 toto は購入出来ません" },
     };
