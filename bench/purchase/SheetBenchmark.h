@@ -9,9 +9,10 @@
 //     QJsonArray Boxes() const;    the sheet's boxes for the one in-page script
 // and, where its boxes are not found by name alone as NameTickScript finds them,
 //     QString TickScript() const;  the one in-page script, given Boxes() as its one argument
-// A site whose SendData also presses the site's next button and waits for the next page gives
+// A site whose SendData also presses the site's next button and waits for the next page may give
+//     bool TickSheet();            the driver's ticking of the sheet alone
 //     bool TurnPage();             that button and wait alone, on the fresh page
-// and gets a third figure for it, so the two others can be told apart from the site's page load.
+// and gets a figure for each, so the two others can be told apart from the site's page load.
 
 #include "CheckData.h"
 #include "DocumentContext.h"
@@ -66,14 +67,14 @@ QString TickScriptOf(const Store& store)
         return NameTickScript();
 }
 
-template <typename Store>
+template <typename Store, bool (Store::*Send)() = &Store::SendSheet>
 void SendData(benchmark::State& state, Store* store)
 {
     for (auto _ : state) {
         state.PauseTiming();
         store->OpenSheet();
         state.ResumeTiming();
-        if (!store->SendSheet())
+        if (!(store->*Send)())
             state.SkipWithError("SendData failed");
     }
 }
@@ -92,18 +93,6 @@ void OneInPageScript(benchmark::State& state, Store* store)
     }
 }
 
-template <typename Store>
-void NextPageAlone(benchmark::State& state, Store* store)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        store->OpenSheet();
-        state.ResumeTiming();
-        if (!store->TurnPage())
-            state.SkipWithError("the next page did not come");
-    }
-}
-
 // The program's main: the store is made once, after the application, for every run.
 template <typename Store>
 int Main(int argc, char** argv)
@@ -115,8 +104,10 @@ int Main(int argc, char** argv)
     constexpr int Runs = 15;
     std::vector<benchmark::internal::Benchmark*> benches { benchmark::RegisterBenchmark("SendDataFullTotoSheet", SendData<Store>, &store),
                                                            benchmark::RegisterBenchmark("OneInPageScriptLimit", OneInPageScript<Store>, &store) };
+    if constexpr (requires { store.TickSheet(); })
+        benches.push_back(benchmark::RegisterBenchmark("SendDataTickingAlone", SendData<Store, &Store::TickSheet>, &store));
     if constexpr (requires { store.TurnPage(); })
-        benches.push_back(benchmark::RegisterBenchmark("NextPageAlone", NextPageAlone<Store>, &store));
+        benches.push_back(benchmark::RegisterBenchmark("NextPageAlone", SendData<Store, &Store::TurnPage>, &store));
     for (auto* bench : benches)
         bench->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
