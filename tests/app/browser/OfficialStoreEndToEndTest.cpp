@@ -197,7 +197,11 @@ TEST(OfficialStoreFirstRunTest, TheOptionsDialogsNewWindowOpensTheLoginPageAtSte
     bool loggedIn = false;
     QTimer userActs;
     QObject::connect(&userActs, &QTimer::timeout, [&] {
-        // The window may still be loading the page: the user tries again at the next round.
+        // The user logs in once the program waits for it; the window may still be loading the page,
+        // so the user tries again at the next round.
+        const QListWidget* log = window.Controls().lstMessage;
+        if (log->count() == 0 || !log->item(log->count() - 1)->text().endsWith(QStringLiteral("ログインの待機中...")))
+            return;
         if (!user.InitializeSearch(addresses.officialLoginUrl) || !user.LinkClick(QStringLiteral("Club toto ログイン")))
             return;
         userActs.stop();
