@@ -155,6 +155,8 @@ TEST_F(OfficialPurchaseTest, MemberMenuWalkFallsBackToTheTopPageAndTheCartWithou
     ASSERT_TRUE(driver->KujiSelect(0, KujiToto, KumiNone));
     const QStringList walk = LinesSince(mark);
     EXPECT_EQ(walk.mid(0, 2), (QStringList { QStringLiteral("オフィシャルトップを表示"), QStringLiteral("会員メニューを表示") }));
+    // Every link of the page holds the top page's address, the text-size links before the top link.
+    EXPECT_EQ(site.Hits(QStringLiteral("/dcs/error.html")), 1) << "a text-size link was taken for the top page";
 
     ASSERT_TRUE(Open(QStringLiteral("/dcs/cart.html?nocontinue=1")));
     EXPECT_EQ(driver->PagePosition(), clsOfficial::PageCart);
