@@ -2,6 +2,8 @@
 #include "TestCaseName.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 #include <string>
 
@@ -66,6 +68,11 @@ struct PageCase {
     const char* page;
     bool same;
 };
+
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SiteAddressPageTest : public ::testing::TestWithParam<PageCase> {};
 
