@@ -32,6 +32,14 @@ bool IsPort(QStringView rest)
         ++digits;
     return digits > 0 && (digits == rest.size() || EndsAuthority(rest.at(digits)));
 }
+
+QStringView WithoutTrailingSlash(const QString& address)
+{
+    QStringView view(address);
+    if (view.endsWith(u'/'))
+        view.chop(1);
+    return view;
+}
 }
 
 bool BelongsTo(const QString& address, const QString& filter)
@@ -46,6 +54,13 @@ bool BelongsTo(const QString& address, const QString& filter)
     if (next == u':')
         return IsPort(QStringView(address).mid(filter.size() + 1));
     return EndsAuthority(next);
+}
+
+bool IsPage(const QString& address, const QString& page)
+{
+    if (address.isEmpty() || page.isEmpty())
+        return false;
+    return WithoutTrailingSlash(address).compare(WithoutTrailingSlash(page), Qt::CaseInsensitive) == 0;
 }
 
 }

@@ -12,4 +12,9 @@ namespace SiteAddress {
 // looks like the store's host, does not count. An empty address or filter never matches.
 [[nodiscard]] bool BelongsTo(const QString& address, const QString& filter);
 
+// True when the address is the page itself: the same address, letter case aside, with or without a
+// trailing "/" on either. A store's link to its own top page is told by this, not by holding the top
+// page's address, which every link of the store does. An empty address or page never matches.
+[[nodiscard]] bool IsPage(const QString& address, const QString& page);
+
 }

@@ -5,6 +5,7 @@
 #include "LogLine.h"
 #include "RuntimeError.h"
 #include "SilentReport.h"
+#include "SiteAddress.h"
 #include "basStandard.h"
 #include "clsIE.h"
 #include "clsWindow.h"
@@ -279,9 +280,16 @@ HtmlElement SiteDriver::FindLinkByAddress(const QString& text, AddressMatch matc
 {
     if (text.isEmpty())
         return {};
+    const auto matches = [&](const QString& href) {
+        switch (match) {
+        case AddressMatch::Exact: return href == text;
+        case AddressMatch::Page: return SiteAddress::IsPage(href, text);
+        case AddressMatch::Contains: break;
+        }
+        return href.contains(text, Qt::CaseInsensitive);
+    };
     for (const HtmlElement link : Ie().document().links()) {
-        const QString href = link.href();
-        if (match == AddressMatch::Exact ? href == text : href.contains(text, Qt::CaseInsensitive))
+        if (matches(link.href()))
             return link;
     }
     return {};

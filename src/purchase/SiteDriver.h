@@ -121,9 +121,10 @@ protected:
 
     // Link helpers on the live document's links, first to last, first match; no load wait after a
     // click. LinkCheck/LinkClick look for the text inside the address, ignoring case (or the whole
-    // address, exactly); LinkCheckText/LinkClickText compare the link's text, ignoring case,
-    // trimmed unless told otherwise. An empty text never matches. Errors are reported silently.
-    enum class AddressMatch { Contains, Exact };
+    // address, exactly, or the page itself as SiteAddress::IsPage tells it); LinkCheckText/LinkClickText
+    // compare the link's text, ignoring case, trimmed unless told otherwise. An empty text never
+    // matches. Errors are reported silently.
+    enum class AddressMatch { Contains, Exact, Page };
     enum class TextMatch { Trimmed, Untrimmed };
     bool LinkCheck(const QString& text, AddressMatch match = AddressMatch::Contains);
     bool LinkClick(const QString& text, AddressMatch match = AddressMatch::Contains);

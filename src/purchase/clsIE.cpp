@@ -10,9 +10,11 @@
 #include "basIeDialog.h"
 #include "clsFileStream.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace {
@@ -361,8 +363,17 @@ void clsIE::SaveHtmlLog()
         throw RuntimeError(RuntimeError::PathNotFound, {}, QStringLiteral("SaveHtmlLog"));
     if (!QFile::setPermissions(folder, OwnerOnly))
         throw RuntimeError(RuntimeError::PathFileAccess, {}, QStringLiteral("SaveHtmlLog"));
-    clsFileStream().SaveToFile(folder + QLatin1Char('/') + QString::number(Runtime::TickCount()) + QStringLiteral(".txt"),
-                               text);
+    // Every log gets a name of its own, taken for the owner alone before the markup goes in: the
+    // date and time keep the logs of every run in order, the random part apart within a second.
+    // Writing it keeps the owner-only mode of the file it replaces.
+    QTemporaryFile file(folder + QLatin1Char('/') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+                        + QStringLiteral("-XXXXXX.txt"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        throw RuntimeError(RuntimeError::PathFileAccess, {}, QStringLiteral("SaveHtmlLog"));
+    file.close();
+    if (!clsFileStream().SaveToFile(file.fileName(), text))
+        file.remove();
 }
 
 void clsIE::Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL)

@@ -93,9 +93,9 @@ public:
     // messages run, and gives up with False after 5000 ms. Message boxes of other windows are
     // never touched. No trap.
     bool DialogClick();
-    // Writes the document's head and body markup to "DebugLog/<tick>.txt" under the program's
-    // folder, which is created for the owner alone, as the markup may hold account details.
-    // No trap.
+    // Writes the document's head and body markup to a new file "DebugLog/<date>-<time>-<random>.txt"
+    // under the program's folder; the folder and the file are the owner's alone, as the markup may
+    // hold account details. No trap.
     void SaveHtmlLog();
 
 signals:

@@ -250,6 +250,7 @@ bool clsOfficial::PageReadyWait()
 bool clsOfficial::MemberMenu()
 {
     // The site map and the top page lead back here; a walk that never reaches a menu link ends.
+    // Every link of the store holds the top page's address: only a link to that page itself is taken.
     constexpr int MaxDetours = 10;
     for (int detour = 0; detour < MaxDetours; ++detour) {
         ClearPageChanged();
@@ -264,7 +265,7 @@ bool clsOfficial::MemberMenu()
                 AddMessage(QStringLiteral("サイトマップの表示に失敗"));
                 return false;
             }
-        } else if (!LinkClick(m_TopUrl)) {
+        } else if (!LinkClick(m_TopUrl, AddressMatch::Page)) {
             AddMessage(QStringLiteral("トップメニューが見つかりません"));
             return false;
         }

@@ -1,6 +1,12 @@
 #include "MainWindowFixture.h"
 
+#include "clsGridKq.h"
+#include "clsTotoGrid.h"
+
+#include <QAction>
 #include <QRadioButton>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -35,7 +41,42 @@ protected:
         driver->During = [this, page] { driver->RaisePage(page); };
         Press(5);
     }
+
+    // The send status shown for the sheet.
+    [[nodiscard]] QString SendStatus(int sheet) const { return window->TotoGrid().Body().Caption(3, sheet); }
 };
+
+// A send during which the user changed the site: its result belongs to a site no longer shown.
+struct SiteChangeCase {
+    const char* name;
+    bool sent;
+};
+
+void PrintTo(const SiteChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class frmMainSiteChangeTest : public frmMainSheetTest, public ::testing::WithParamInterface<SiteChangeCase> {};
+
+TEST_P(frmMainSiteChangeTest, ASendWhoseSiteChangedMeanwhileRecordsNothingAndLeavesTheMarker)
+{
+    Load(23);
+    driver->AutoRunStart();
+    driver->Result = GetParam().sent;
+    boxes.Answer(MsgBox::Yes);
+    driver->During = [this] { window->Controls().mnuPurchaseSite[1]->trigger(); };
+    Press(4);
+    EXPECT_EQ(window->AccessSite(), frmMain::SiteRBank);
+    EXPECT_EQ(SendStatus(1), QStringLiteral("...")) << "the sheet stays taken, so sending it again asks first";
+    EXPECT_EQ(window->GuideIndex(), 0) << "the new site's marker stays where the site change put it";
+    EXPECT_EQ(StepsEnabled(), QStringLiteral("00000"));
+    EXPECT_EQ(LogTexts().filter(QStringLiteral("[自動実行がキャンセルされました]")).size(), 1) << "cancelled once, by the site change";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, frmMainSiteChangeTest,
+                         ::testing::Values(SiteChangeCase{"sent", true}, SiteChangeCase{"not_sent", false}),
+                         [](const ::testing::TestParamInfo<SiteChangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(frmMainSheetTest, SendingHandsTheSelectedSheetToTheDriverAndPointsAtTheCart)
 {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <functional>
 
 namespace {
 
@@ -178,6 +179,32 @@ TEST_F(frmMainStepTest, AFailedStepCancelsARunningAutoRunAndTheInquiryEndsIt)
     Press(1);
     EXPECT_FALSE(driver->Autorun());
     EXPECT_EQ(LogTexts().last(), QStringLiteral("[自動実行を終了します]"));
+}
+
+TEST_F(frmMainStepTest, TheEndOfASessionCancelsARunningAutoRun)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"browser closed", [this] { driver->RaiseQuit(); }},
+        {"site changed", [this] {
+             boxes.Answer(MsgBox::Yes);
+             window->Controls().mnuPurchaseSite[1]->trigger();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogIn();
+        driver->AutoRunStart();
+        ASSERT_EQ(window->Controls().cmdAuto->text(), QStringLiteral("停止"));
+        c.end();
+        EXPECT_FALSE(window->SessionActive());
+        EXPECT_FALSE(driver->Autorun());
+        EXPECT_EQ(window->Controls().cmdAuto->text(), QStringLiteral("自動実行"));
+        EXPECT_EQ(LogTexts().last(), QStringLiteral("[自動実行がキャンセルされました]"));
+    }
 }
 
 TEST_F(frmMainStepTest, TheGuideButtonPressesTheMarkedStepWhenItIsEnabled)

@@ -145,6 +145,57 @@ TEST_F(clsGridKqTest, DownFromTheLastVisibleRowAndUpFromTheFirstScrollByOne)
     EXPECT_EQ(HighlightedRow(), 1);
 }
 
+TEST_F(clsGridKqTest, UpAndDownBringASelectionOutsideTheViewIntoIt)
+{
+    struct Case {
+        const char* name;
+        int32_t rowPos;
+        int32_t selected;
+        Qt::Key key;
+        int32_t newRowPos;
+        int32_t shownAt;
+    };
+    const Case cases[] = {
+        {"up from below the view shows it at the bottom", 1, 12, Qt::Key_Up, 7, 5},
+        {"down from above the view shows it at the top", 10, 3, Qt::Key_Down, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kq.SetRowPos(c.rowPos);
+        kq.SetSelectNo(c.selected);
+        kq.Refresh();
+        EXPECT_EQ(HighlightedRow(), 0);
+        Key(c.key);
+        EXPECT_EQ(kq.RowPos(), c.newRowPos);
+        EXPECT_EQ(vertical->Value(), c.newRowPos);
+        EXPECT_EQ(HighlightedRow(), c.shownAt);
+    }
+}
+
+TEST_F(clsGridKqTest, TheSelectedRowIsDrawnInTheHighlightColoursAndTheOthersInBlackOnTheirBack)
+{
+    // Solid squares, whose inner pixels take the text colour whole.
+    for (int32_t row = 3; row <= 4; ++row)
+        kq.SetCaption(1, row, QStringLiteral("■"));
+    kq.SetBackColor(1, 3, Colors::RGB(0, 255, 0));
+    kq.SetSelectNo(4);
+    kq.Refresh();
+    kq.SetSelectNo(3);
+    kq.Refresh();
+    const QImage& image = surface->Image();
+    const auto inner = [&](int32_t row) {
+        const CellRect rect = kq.GetCellRect(1, row);
+        return QRect(QPoint(rect.Left + 1, rect.Top + 1), QPoint(rect.Right, rect.Bottom));
+    };
+    const QColor highlight = Colors::ToQColor(Colors::Highlight);
+    ASSERT_NE(highlight, Colors::ToQColor(Colors::HighlightText));
+    EXPECT_EQ(image.pixelColor(inner(3).topLeft()), highlight);
+    EXPECT_EQ(StrongestInk(image, inner(3), highlight), Colors::ToQColor(Colors::HighlightText));
+    // The row selected before is back in black on its own colour.
+    EXPECT_EQ(image.pixelColor(inner(4).topLeft()), QColor(Qt::white));
+    EXPECT_EQ(StrongestInk(image, inner(4), Qt::white), QColor(Qt::black));
+}
+
 TEST_F(clsGridKqTest, ListenersSteerTheKeyAndSelectDownRaisesKeyDown)
 {
     QStringList keys;

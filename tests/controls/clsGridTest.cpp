@@ -255,6 +255,75 @@ TEST_F(clsGridTest, WideRightAlignedTextStartsAtTheLeftLineOnTheDirectPath)
     EXPECT_TRUE(HasInk(image, QRect(31, 1, 4, 20)));
 }
 
+TEST_F(clsGridTest, TextLandsWhereItsAlignmentAndTheRowHeightPutIt)
+{
+    // Three 80-pixel columns over a 20-pixel and a 40-pixel row; the square's ink shows where it was printed.
+    const QString square = QStringLiteral("■");
+    struct Case {
+        const char* name;
+        int32_t col;
+        int32_t row;
+        int16_t alignment;
+    };
+    const Case cases[] = {
+        {"left", 1, 1, 0}, {"right", 2, 1, 1}, {"centred", 3, 1, 2}, {"left in the tall row", 1, 2, 0}, {"centred in the tall row", 3, 2, 2},
+    };
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "buffered");
+        grid.SetSpeedDraw(direct);
+        grid.SetGridColRow(3, 2, 30, 20);
+        for (int32_t col = 1; col <= 3; ++col)
+            grid.SetColWidth(col, 80);
+        grid.SetRowHeight(2, 40);
+        for (const Case& c : cases) {
+            grid.SetCaption(c.col, c.row, square);
+            grid.SetAlignment(c.col, c.row, c.alignment);
+        }
+        grid.Refresh();
+        const float tw = grid.PictureBox()->TextWidth(square);
+        const float th = grid.PictureBox()->TextHeight(square);
+        const auto ink = [&](int32_t col, int32_t row) {
+            const CellRect rect = grid.GetCellRect(col, row);
+            return InkBounds(grid.PictureBox()->Image(), QRect(QPoint(rect.Left + 1, rect.Top + 1), QPoint(rect.Right, rect.Bottom)));
+        };
+        // Measured from the left-aligned square of the short row, two pixels in and centred in 20 pixels.
+        const QRect reference = ink(1, 1);
+        ASSERT_FALSE(reference.isEmpty());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const CellRect rect = grid.GetCellRect(c.col, c.row);
+            const float width = grid.ColWidth(c.col);
+            const float height = grid.RowHeight(c.row);
+            const float x = c.alignment == 0 ? 2 : c.alignment == 1 ? width - tw - 2 : (width - tw) / 2;
+            const float y = (height - th) / 2;
+            const QRect found = ink(c.col, c.row);
+            EXPECT_NEAR(found.left() - reference.left(), rect.Left + x - 2, 1);
+            EXPECT_NEAR(found.top() - reference.top(), rect.Top + y - (20 - th) / 2, 1);
+        }
+    }
+}
+
+TEST_F(clsGridTest, TextIsDrawnInItsCellsForeColour)
+{
+    const QString square = QStringLiteral("■");
+    const QColor colours[] = {Red, QColor(Qt::blue), QColor(Qt::black)};
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "buffered");
+        grid.SetSpeedDraw(direct);
+        grid.SetGridColRow(3, 1, 30, 20);
+        grid.SetForeColor(1, 1, Colors::RGB(255, 0, 0));
+        grid.SetForeColor(2, 1, Colors::RGB(0, 0, 255));
+        for (int32_t col = 1; col <= 3; ++col)
+            grid.SetCaption(col, 1, square);
+        grid.Refresh();
+        for (int32_t col = 1; col <= 3; ++col) {
+            const CellRect rect = grid.GetCellRect(col, 1);
+            const QRect inner(QPoint(rect.Left + 1, rect.Top + 1), QPoint(rect.Right, rect.Bottom));
+            EXPECT_EQ(StrongestInk(grid.PictureBox()->Image(), inner, Qt::white), colours[col - 1]) << "column " << col;
+        }
+    }
+}
+
 TEST_F(clsGridTest, ImagesOnBothPaths)
 {
     grid.SetColorImage(SolidImage(8, Red), Colors::RGB(1, 2, 3));
@@ -321,6 +390,31 @@ TEST_F(clsGridTest, MouseEventsCarryTheCellAndMovesSetTheToolTip)
     QTest::mouseMove(&form.Container(), QPoint(300, 250));
     EXPECT_EQ(log, (QStringList{QStringLiteral("Enter"), QStringLiteral("Click 2 2 4,1"), QStringLiteral("DblClick 1 1,1"),
                                 QStringLiteral("Wheel 120 3,1"), QStringLiteral("Leave")}));
+}
+
+TEST_F(clsGridTest, AMoveShowsTheToolTipOfTheCellItReportsInEveryRow)
+{
+    grid.SetGridColRow(2, 3, 30, 20);
+    for (int32_t col = 1; col <= 2; ++col)
+        for (int32_t row = 1; row <= 3; ++row)
+            grid.SetToolTipText(col, row, QStringLiteral("%1,%2").arg(col).arg(row));
+    grid.Refresh();
+    QTest::mouseMove(&form.Container(), QPoint(300, 250));
+    QTest::mouseMove(grid.PictureBox(), QPoint(1, 1));
+    for (int32_t col = 1; col <= 2; ++col) {
+        for (int32_t row = 1; row <= 3; ++row) {
+            QTest::mouseMove(grid.PictureBox(), QPoint((col - 1) * 31 + 15, (row - 1) * 21 + 10));
+            EXPECT_EQ(grid.PictureBox()->toolTip(), QStringLiteral("%1,%2").arg(col).arg(row));
+        }
+    }
+    // The tip follows the cell as a listener leaves it.
+    QObject::connect(&grid, &clsGrid::MouseMove, [](int16_t&, int16_t&, int32_t& x, int32_t& y) {
+        x = 1;
+        y = 2;
+    });
+    QTest::mouseMove(grid.PictureBox(), QPoint(50, 55));
+    EXPECT_EQ(grid.PictureBox()->toolTip(), QStringLiteral("1,2"));
+    QTest::mouseMove(&form.Container(), QPoint(300, 250));
 }
 
 TEST_F(clsGridTest, KeyDownPassesTheKeyOnByReference)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -155,7 +156,15 @@ TEST(clsCommonDialog, RealOpenDialogShowsOnlyExistingFilesAndTheChosenFilter)
         EXPECT_EQ(dialog->directory().absolutePath(), folder.Path());
         // The caller's description is shown as it is, without the patterns after it.
         EXPECT_EQ(dialog->selectedNameFilter().toStdString(), "QLMファイル(*.qlm)");
-        dialog->selectFile(folder.File(QStringLiteral("1234.qlm")));
+        // The user types the name. selectFile would leave the name field alone whenever the field
+        // already has the focus, which depends on how soon the window was activated.
+        QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            ADD_FAILURE() << "the dialog has no name field";
+            dialog->reject();
+            return;
+        }
+        name->setText(QStringLiteral("1234.qlm"));
         static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_EQ(clsCommonDialog().OpenFile(nullptr, filter, folder.Path(), {}, QStringLiteral("予想ファイルを開く"), false, 2),

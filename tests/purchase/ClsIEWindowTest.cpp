@@ -5,8 +5,10 @@
 #include "RuntimeError.h"
 #include "TempAppFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
@@ -178,12 +180,25 @@ TEST_F(ClsIETest, SaveHtmlLogWritesTheMarkupForTheOwnerOnly)
     QFile::setPermissions(logs.path(), QFile::permissions(logs.path()) | QFileDevice::ReadOther | QFileDevice::ExeOther);
     ie.SaveHtmlLog();
     EXPECT_TRUE(ownerOnly());
-    const QStringList files = logs.entryList(QDir::Files);
+    QStringList files = logs.entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(files.at(0).endsWith(QLatin1String(".txt")));
     const QByteArray text = folder.Read(QStringLiteral("DebugLog/") + files.at(0));
     EXPECT_TRUE(text.startsWith("<head>"));
     EXPECT_TRUE(text.contains("</head>\r\n<body id=\"target-body\">"));
+
+    // A later log, of this run or the next, never takes the place of one before it; each is the owner's alone.
+    ie.SaveHtmlLog();
+    files = logs.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2);
+    const QRegularExpression name(QStringLiteral("^(\\d{8}-\\d{6})-\\w{6}\\.txt$"));
+    for (const QString& file : files) {
+        const QRegularExpressionMatch match = name.match(file);
+        ASSERT_TRUE(match.hasMatch()) << file.toStdString();
+        EXPECT_TRUE(QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd-HHmmss")).isValid()) << file.toStdString();
+        EXPECT_EQ(QFile::permissions(logs.filePath(file)) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner) << file.toStdString();
+        EXPECT_EQ(folder.Read(QStringLiteral("DebugLog/") + file), text) << file.toStdString();
+    }
 }
 
 TEST(ClsIENoBrowserTest, MembersFailQuietlyWhenTheBrowserCannotStart)

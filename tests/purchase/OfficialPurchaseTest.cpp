@@ -155,6 +155,8 @@ TEST_F(OfficialPurchaseTest, MemberMenuWalkFallsBackToTheTopPageAndTheCartWithou
     ASSERT_TRUE(driver->KujiSelect(0, KujiToto, KumiNone));
     const QStringList walk = LinesSince(mark);
     EXPECT_EQ(walk.mid(0, 2), (QStringList { QStringLiteral("オフィシャルトップを表示"), QStringLiteral("会員メニューを表示") }));
+    // Every link of the page holds the top page's address, the text-size links before the top link.
+    EXPECT_EQ(site.Hits(QStringLiteral("/dcs/error.html")), 1) << "a text-size link was taken for the top page";
 
     ASSERT_TRUE(Open(QStringLiteral("/dcs/cart.html?nocontinue=1")));
     EXPECT_EQ(driver->PagePosition(), clsOfficial::PageCart);
@@ -164,6 +166,20 @@ TEST_F(OfficialPurchaseTest, MemberMenuWalkFallsBackToTheTopPageAndTheCartWithou
 
     EXPECT_TRUE(driver->YoyakuMenu());
     EXPECT_EQ(driver->PagePosition(), clsOfficial::PageInquiry);
+}
+
+TEST_F(OfficialPurchaseTest, TheCartsContinueLinkIsFoundWhateverTheLetterCaseOfItsText)
+{
+    ASSERT_TRUE(LoginAsUser());
+    ASSERT_TRUE(Open(QStringLiteral("/dcs/cart.html?upper=1")));
+    ASSERT_EQ(driver->PagePosition(), clsOfficial::PageCart);
+    const int menus = site.Hits(QStringLiteral("/dcs/member.html"));
+    const int mark = Mark();
+    // The link reads "続けてTOTO系くじを予想する".
+    ASSERT_TRUE(driver->KujiSelect(0, KujiToto, KumiNone));
+    EXPECT_EQ(site.Hits(QStringLiteral("/dcs/member.html")), menus) << "the walk went round by the member menu";
+    EXPECT_FALSE(LinesSince(mark).contains(QStringLiteral("会員メニューを表示")));
+    EXPECT_EQ(driver->PagePosition(), clsOfficial::PageKujiMulti);
 }
 
 TEST_F(OfficialPurchaseTest, SingleSelectRetriesAFailingClickAndGivesUpAtOnceWithoutALink)
@@ -236,6 +252,18 @@ TEST_F(OfficialPurchaseTest, ActionClickSucceedsOnlyOnItsOwnResultPage)
     mark = Mark();
     EXPECT_FALSE(driver->ActionClick(clsOfficial::OfficialCart));
     EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("購入カートボタンが見つかりません") });
+}
+
+TEST_F(OfficialPurchaseTest, ActionClickPressesTheLastOfTwoLinksOfTheSameText)
+{
+    ASSERT_TRUE(LoginAsUser());
+    ASSERT_TRUE(Open(QStringLiteral("/dcs/kuji.html?r=1234&c=01&m=single&twice=1")));
+    const CheckData sheet = Sheet(KujiToto, 1);
+    ASSERT_TRUE(driver->SendData(sheet, 1));
+    ASSERT_TRUE(driver->ActionClick(clsOfficial::OfficialCart));
+    ASSERT_EQ(site.Posts().size(), 1u);
+    EXPECT_EQ(site.Posts().at(0).Field(QStringLiteral("link")), QStringLiteral("last"));
+    EXPECT_EQ(PostedBoxes(site.Posts().at(0)), Boxes(KujiToto, sheet));
 }
 
 TEST_F(OfficialPurchaseTest, ActionClickGivesUpWhenNoQuestionBoxOpens)

@@ -18,7 +18,7 @@ protected:
         const QString origin = site.Url(QString());
         folder.Write(QStringLiteral("SysData/QuilmoSettings.ini"), Cp932::Encode(
             QStringLiteral("Version = 1\r\n")
-            + QStringLiteral("officialTopUrl = ") + origin + QStringLiteral("/index.html\r\n")
+            + QStringLiteral("officialTopUrl = ") + origin + QStringLiteral("/\r\n")
             + QStringLiteral("officialLoginUrl = ") + origin + QStringLiteral("/dcs/member.html\r\n")
             + QStringLiteral("officialMenuUrl = ") + origin + QStringLiteral("/dcs/member.html\r\n")
             + QStringLiteral("officialBaseUrl1 = ") + origin + QStringLiteral("/img_system/\r\n")

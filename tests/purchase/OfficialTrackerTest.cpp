@@ -37,12 +37,13 @@ TEST_F(OfficialTrackerTest, EveryPageGetsItsCodeAndLine)
         { "/probe.html?img=yoyaku_syokai/t_h2.gif", 40, "予約・保存照会を表示" },
         { "/probe.html?h1=サイトマップ", 50, "サイトマップを表示" },
         { "/probe.html?img=common_error/t_h2.gif", 99, "システムエラーを表示" },
-        { "/index.html", 100, "オフィシャルトップを表示" },
+        { "/", 100, "オフィシャルトップを表示" },
         // The first known image decides; one of another base names nothing.
         { "/probe.html?img=common_error/t_h2.gif&img=kaiin_login/logo_sports01.png", 99, "システムエラーを表示" },
         { "/probe.html?img=common_konyu/kaiin_login/logo_sports01.png", 0, nullptr },
-        // An address that differs from the top page in its query is told by its images.
-        { "/index.html?from=menu", 0, nullptr },
+        // An address that differs from the top page in its query or path is told by its images.
+        { "/?from=menu", 0, nullptr },
+        { "/index.html", 0, nullptr },
         // A heading with a leading blank is not the site map, and a known image wins over it.
         { "/probe.html?h1=%20サイトマップ", 0, nullptr },
         { "/probe.html?h1=サイトマップ&img=yoyaku_syokai/t_h2.gif", 40, "予約・保存照会を表示" },

@@ -2,6 +2,8 @@
 #include "TestCaseName.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 #include <string>
 
@@ -59,5 +61,40 @@ INSTANTIATE_TEST_SUITE_P(Table, SiteAddressTest, ::testing::Values(
         return TestCaseName(std::to_string(info.index) + " " + info.param.address + " in " + info.param.filter
                             + (info.param.belongs ? " belongs" : " foreign"));
     });
+
+struct PageCase {
+    const char* name;
+    const char* address;
+    const char* page;
+    bool same;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SiteAddressPageTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(SiteAddressPageTest, IsThePageItselfWithOrWithoutATrailingSlash)
+{
+    const PageCase& c = GetParam();
+    EXPECT_EQ(SiteAddress::IsPage(QString::fromUtf8(c.address), QString::fromUtf8(c.page)), c.same) << c.address << " / " << c.page;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SiteAddressPageTest, ::testing::Values(
+    PageCase { "the_same_address", "https://www.toto-dream.com/", "https://www.toto-dream.com/", true },
+    PageCase { "the_page_without_its_slash", "https://www.toto-dream.com/", "https://www.toto-dream.com", true },
+    PageCase { "the_link_without_the_slash", "https://store.example/top", "https://store.example/top/", true },
+    PageCase { "letter_case_aside", "https://WWW.toto-dream.com/", "https://www.toto-dream.com/", true },
+    // Every other link of the store holds the top page's address.
+    PageCase { "a_page_below_it", "https://www.toto-dream.com/dcs/member.html", "https://www.toto-dream.com/", false },
+    PageCase { "a_text_size_link", "https://www.toto-dream.com/?fontsize=large", "https://www.toto-dream.com/", false },
+    PageCase { "a_fragment", "https://www.toto-dream.com/#main", "https://www.toto-dream.com/", false },
+    PageCase { "two_slashes", "https://www.toto-dream.com//", "https://www.toto-dream.com", false },
+    PageCase { "a_longer_host", "https://www.toto-dream.com.example/", "https://www.toto-dream.com/", false },
+    PageCase { "no_page_set", "https://www.toto-dream.com/", "", false },
+    PageCase { "no_address", "", "https://www.toto-dream.com/", false }),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }

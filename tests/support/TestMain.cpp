@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "InputStateKeeper.h"
 #include "QtTranslation.h"
 
 #include <QFile>
@@ -18,5 +19,7 @@ int main(int argc, char** argv)
     // Qt's own texts read as the user reads them.
     QtTranslation::LoadJapanese();
     ::testing::InitGoogleTest(&argc, argv);
+    // Owned by gtest from here on.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new InputStateKeeper);
     return RUN_ALL_TESTS();
 }

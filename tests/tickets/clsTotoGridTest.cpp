@@ -355,6 +355,22 @@ TEST_F(TotoGridTest, KYCheckAsksBeforeACompletedSheetAgain)
     EXPECT_TRUE(boxes.Last().text.startsWith(QStringLiteral("既にNo.2の予約は完了しています。")));
 }
 
+TEST_F(TotoGridTest, KYCheckOnARowWithoutASheetIsFalseAndAsksNothing)
+{
+    LoadCsv(TotoEntries(23));
+    for (int k = 0; k < 3; ++k)
+        Press(Qt::Key_Down);
+    ASSERT_EQ(Selected(), 4);
+    Lottery::CheckData data;
+    int32_t page = 0;
+    bool cancel = false;
+    EXPECT_FALSE(list.GetCheckData(data, page, cancel));
+    EXPECT_TRUE(cancel);
+    // The empty row is now the current one: it has nothing to buy, completed or not.
+    EXPECT_FALSE(list.KYCheck("購入"));
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
 TEST_F(TotoGridTest, AllCheckWantsEverySheetComplete)
 {
     LoadCsv(TotoEntries(23));
