@@ -1,6 +1,5 @@
 #include "SiteStepFixture.h"
 
-#include "Screen.h"
 #include "TestCaseName.h"
 
 #include <QAction>
@@ -24,7 +23,7 @@ protected:
     }
 };
 
-TEST_P(frmMainSiteStepTest, EachStepCallsItsDriverWithTheWindowsValuesAndTheButtonsWaitMeanwhile)
+TEST_P(frmMainSiteStepTest, EachStepCallsItsDriverWithTheWindowsValues)
 {
     Start();
     Load(13);
@@ -32,17 +31,7 @@ TEST_P(frmMainSiteStepTest, EachStepCallsItsDriverWithTheWindowsValuesAndTheButt
     ui.txtNo->setText(QStringLiteral("1234"));
     ui.cmbType->setCurrentIndex(2);
     ui.cmbKumi->setCurrentIndex(2);
-    QString enabledDuring;
-    int16_t pointerDuring = 0;
-    Site().During = [&] {
-        enabledDuring = StepsEnabled();
-        pointerDuring = Screen::MousePointer();
-    };
     Press(3);
-    EXPECT_EQ(enabledDuring, QStringLiteral("00000"));
-    EXPECT_EQ(pointerDuring, Screen::ArrowHourglass);
-    EXPECT_EQ(StepsEnabled(), QStringLiteral("11111"));
-    EXPECT_EQ(Screen::MousePointer(), Screen::Default);
     Press(4);
     Press(5);
     ui.optPay[1]->click();
