@@ -94,7 +94,8 @@ frmMain::~frmMain() = default;
 
 void frmMain::Form_Load(const SiteDriverFactory& drivers)
 {
-    // Nothing here behaves differently inside a development environment; the question is asked as ever.
+    // The load asks first whether it runs inside the development environment; a built program never does,
+    // and nothing here depends on the answer.
     (void)clsSystem().IsIDE();
     cWindow = std::make_unique<clsWindow>();
     SiteDrivers made = CompleteDrivers(drivers());

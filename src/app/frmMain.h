@@ -174,7 +174,8 @@ private:
     std::unique_ptr<clsStringConvert> cStringConvert;
     std::unique_ptr<clsBigIcon> cBigIcon;
     MainSettingsFile m_SettingsFile;
-    // The step buttons, the guide and the auto-run press through it, so chained presses do not nest.
+    // The step buttons, the guide, the auto-run and the steps that go on by themselves press through it, so
+    // chained presses do not nest.
     PressLoop m_Presses;
 
     int32_t m_AccessSite = 0;
@@ -187,8 +188,8 @@ private:
     MainSettings m_Settings;
     QString m_LoadedFilePath;
 
-    // Per site, the site's purchase-complete page came and sheets remain (RBankMoreSheets, JNBMoreSheets,
-    // RtotoMoreSheets); the official store's auto-run follows the guide and never reads its own.
+    // Per site, the site's purchase-complete page came and sheets remain, so its purchase goes on with the
+    // next sheet; the official store's auto-run follows the guide instead and never reads its own.
     std::array<bool, frmMainUi::SiteCount> m_MoreSheets{};
 
     // Counts site changes, so a step can tell that its site is no longer the current one.
