@@ -1,31 +1,112 @@
 #include "GuideTable.h"
 
+#include "clsJNB.h"
+#include "clsOfficial.h"
+#include "clsRBank.h"
+#include "clsRtoto.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct Row {
+    PageCode code;
+    GuideAction action;
+};
+
+constexpr GuideAction None{GuideAction::Marker, -1};
+
+constexpr GuideAction To(int32_t marker)
+{
+    return {GuideAction::Marker, marker};
+}
+
+// After the last sheet the marker goes to `marker`.
+constexpr GuideAction Completion(int32_t marker)
+{
+    return {GuideAction::Completion, marker};
+}
+
+const Row OfficialRows[] = {
+    {clsOfficial::PageNone, None},
+    {clsOfficial::PageLogin, To(0)},
+    {clsOfficial::PageLogout, None},
+    {clsOfficial::PageKujiSelect, None},
+    // The multiple-entry form: the single-entry sheet is still to be shown.
+    {clsOfficial::PageKujiMulti, To(3)},
+    {clsOfficial::PageKujiSingle, To(4)},
+    // The order type decides what follows the last sheet.
+    {clsOfficial::PageCart, Completion(-1)},
+    {clsOfficial::PageReserved, Completion(-1)},
+    {clsOfficial::PageInquiry, None},
+    {clsOfficial::PageSiteMap, None},
+    {clsOfficial::PageSystemError, {GuideAction::CancelAutoRun, -1}},
+    {clsOfficial::PageTop, None},
+};
+
+// After the last sheet the banks point at their logout.
+const Row RBankRows[] = {
+    {clsRBank::PageNone, None},
+    {clsRBank::PageWelcome, To(0)},
+    {clsRBank::PageTotoBuy, To(3)},
+    {clsRBank::PageInput, To(4)},
+    {clsRBank::PageConfirm, To(5)},
+    {clsRBank::PageIntention, To(5)},
+    {clsRBank::PageComplete, Completion(1)},
+    {clsRBank::PageLogoutConfirm, To(1)},
+};
+
+const Row JNBRows[] = {
+    {clsJNB::PageNone, None},
+    {clsJNB::PageLogin, To(0)},
+    {clsJNB::PageKujiList, To(3)},
+    {clsJNB::PageInput, To(4)},
+    {clsJNB::PageConfirm, To(5)},
+    {clsJNB::PageIntention, To(5)},
+    {clsJNB::PageComplete, Completion(1)},
+};
+
+// The store's member login is its step 1; after the last sheet nothing is left to do.
+const Row RtotoRows[] = {
+    {clsRtoto::PageNone, None},
+    {clsRtoto::PageLogin, To(1)},
+    {clsRtoto::PageKujiSelect, To(3)},
+    {clsRtoto::PageYosoInput, To(4)},
+    {clsRtoto::PagePayment, To(5)},
+    {clsRtoto::PageConfirm, To(5)},
+    {clsRtoto::PageComplete, Completion(-1)},
+};
+
+template <size_t N>
+GuideAction Find(const Row (&rows)[N], int32_t pageCode)
+{
+    const auto row = std::find_if(std::begin(rows), std::end(rows), [pageCode](const Row& r) { return r.code == pageCode; });
+    return row == std::end(rows) ? GuideAction{} : row->action;
+}
+
+}
+
 namespace GuideTable {
 
 GuideAction Official(int32_t pageCode)
 {
-    switch (pageCode) {
-    case 1: // member login
-        return {GuideAction::Marker, 0};
-    case 21: // lottery selection, multiple-entry form: the single-entry sheet is still to be shown
-        return {GuideAction::Marker, 3};
-    case 22: // single-entry form: the marks can be sent
-        return {GuideAction::Marker, 4};
-    case 30: // purchase cart
-    case 31: // reservation complete
-        return {GuideAction::Completion, -1};
-    case 99: // system error
-        return {GuideAction::CancelAutoRun, -1};
-    case 0:   // not recognised
-    case 2:   // logout
-    case 20:  // lottery selection of unknown form
-    case 40:  // reservation inquiry
-    case 50:  // site map
-    case 100: // official top
-        return {GuideAction::Marker, -1};
-    default: // member menu, processing and anything else
-        return {};
-    }
+    return Find(OfficialRows, pageCode);
+}
+
+GuideAction RBank(int32_t pageCode)
+{
+    return Find(RBankRows, pageCode);
+}
+
+GuideAction JNB(int32_t pageCode)
+{
+    return Find(JNBRows, pageCode);
+}
+
+GuideAction Rtoto(int32_t pageCode)
+{
+    return Find(RtotoRows, pageCode);
 }
 
 }

@@ -7,7 +7,8 @@ struct GuideAction {
     enum Kind {
         Nothing,        // the page moves nothing
         Marker,         // the marker goes to `marker` (-1: none)
-        Completion,     // a sheet was put in the cart or reserved: the sheet list moves on
+        Completion,     // the site's purchase ended: the sheet list moves on; after the last sheet the marker
+                        // goes to `marker`
         CancelAutoRun,  // a system error: a running auto-run is cancelled, the marker stays
     };
     Kind kind = Nothing;
@@ -16,9 +17,13 @@ struct GuideAction {
     friend bool operator==(const GuideAction&, const GuideAction&) = default;
 };
 
-// Each site's page codes mapped to the step the user should take next.
+// Each site's page codes mapped to the step the user should take next; a code a table does not list
+// does nothing.
 namespace GuideTable {
 
 [[nodiscard]] GuideAction Official(int32_t pageCode);
+[[nodiscard]] GuideAction RBank(int32_t pageCode);
+[[nodiscard]] GuideAction JNB(int32_t pageCode);
+[[nodiscard]] GuideAction Rtoto(int32_t pageCode);
 
 }

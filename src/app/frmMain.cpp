@@ -2,24 +2,25 @@
 
 #include "App.h"
 #include "BrowserProgram.h"
-#include "GuideTable.h"
 #include "LogLine.h"
 #include "MakerAddresses.h"
 #include "MsgBox.h"
 #include "PictureBox.h"
-#include "Runtime.h"
-#include "Screen.h"
+#include "PurchaseSite.h"
 #include "basFileName.h"
 #include "basStandard.h"
 #include "clsBigIcon.h"
 #include "clsCommonDialog.h"
 #include "clsFileStream.h"
 #include "clsFileSystemObject.h"
-#include "clsMousePointer.h"
+#include "clsJNB.h"
 #include "clsNumberEdit.h"
 #include "clsOfficial.h"
+#include "clsRBank.h"
+#include "clsRtoto.h"
 #include "clsShell.h"
 #include "clsStringConvert.h"
+#include "clsSystem.h"
 #include "clsTotoGrid.h"
 #include "clsUpDown.h"
 #include "clsWindow.h"
@@ -37,7 +38,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -45,22 +45,26 @@ const QChar Nul(u'\0');
 
 constexpr int MinitotoIndex = 2; // list index of "minitoto" in the kind box
 
-SiteDrivers RealDrivers()
+template <typename Driver>
+void MakeWhenMissing(std::unique_ptr<Driver>& driver)
 {
-    SiteDrivers drivers;
-    drivers.official = std::make_unique<clsOfficial>();
+    if (!driver)
+        driver = std::make_unique<Driver>();
+}
+
+// The factory's drivers, and the real one of every site it left out.
+SiteDrivers CompleteDrivers(SiteDrivers drivers)
+{
+    MakeWhenMissing(drivers.official);
+    MakeWhenMissing(drivers.rbank);
+    MakeWhenMissing(drivers.jnb);
+    MakeWhenMissing(drivers.rtoto);
     return drivers;
 }
 
 QString JoinFilter(const QStringList& parts)
 {
     return parts.join(Nul);
-}
-
-// Halves to the even neighbour, as the platform's rounding does.
-int32_t RoundEven(double value)
-{
-    return static_cast<int32_t>(std::nearbyint(value));
 }
 
 // The index of the first selected option of a pair; 0 when neither is.
@@ -73,27 +77,32 @@ uint8_t SelectedOption(const std::array<QRadioButton*, 2>& options)
     return 0;
 }
 
-// Only a ticked box counts as on; a greyed one is off.
-bool Ticked(const QCheckBox* box)
-{
-    return box->checkState() == Qt::Checked;
 }
 
-}
+SiteDrivers::SiteDrivers() = default;
+SiteDrivers::SiteDrivers(SiteDrivers&&) noexcept = default;
+SiteDrivers& SiteDrivers::operator=(SiteDrivers&&) noexcept = default;
+SiteDrivers::~SiteDrivers() = default;
 
 frmMain::frmMain(const SiteDriverFactory& drivers)
 {
     m_ui.setupUi(this);
-    Form_Load(drivers ? drivers : SiteDriverFactory(RealDrivers));
+    Form_Load(drivers ? drivers : SiteDriverFactory([] { return SiteDrivers(); }));
 }
 
 frmMain::~frmMain() = default;
 
 void frmMain::Form_Load(const SiteDriverFactory& drivers)
 {
+    // The load asks first whether it runs inside the development environment; a built program never does,
+    // and nothing here depends on the answer.
+    (void)clsSystem().IsIDE();
     cWindow = std::make_unique<clsWindow>();
-    SiteDrivers made = drivers();
+    SiteDrivers made = CompleteDrivers(drivers());
     cOfficial = std::move(made.official);
+    cRBank = std::move(made.rbank);
+    cJNB = std::move(made.jnb);
+    cRtoto = std::move(made.rtoto);
     BindDrivers();
     cTotoGrid = std::make_unique<clsTotoGrid>();
     cNumberEdit = std::make_unique<clsNumberEdit>();
@@ -136,8 +145,13 @@ void frmMain::Form_Load(const SiteDriverFactory& drivers)
 
 void frmMain::BindDrivers()
 {
-    connect(cOfficial.get(), &SiteDriver::Quit, this, &frmMain::cOfficial_Quit, Qt::DirectConnection);
-    connect(cOfficial.get(), &SiteDriver::ChangeURL, this, &frmMain::cOfficial_ChangeURL, Qt::DirectConnection);
+    const std::vector<SiteDriver*> sites = Drivers();
+    for (size_t k = 0; k < sites.size(); ++k) {
+        const auto site = static_cast<int32_t>(k + 1);
+        connect(sites[k], &SiteDriver::Quit, this, &frmMain::Driver_Quit, Qt::DirectConnection);
+        connect(sites[k], &SiteDriver::ChangeURL, this, [this, site](PageCode& code) { Driver_ChangeURL(site, code); },
+                Qt::DirectConnection);
+    }
     connect(cOfficial.get(), &clsOfficial::ChangeAutorun, this, &frmMain::cOfficial_ChangeAutorun,
             Qt::DirectConnection);
 }
@@ -151,6 +165,7 @@ void frmMain::BindControls()
     connect(m_ui.cmdGuide, &QPushButton::clicked, this, [this] { m_Presses.Run([this] { cmdGuide_Click(); }); });
     connect(m_ui.cmdAuto, &QPushButton::clicked, this, [this] { m_Presses.Run([this] { cmdAuto_Click(); }); });
     connect(m_ui.cmbType, &QComboBox::currentIndexChanged, this, &frmMain::cmbType_Click);
+    connect(m_ui.chkPointUse, &QCheckBox::toggled, this, &frmMain::chkPointUse_Click);
     for (QRadioButton* option : m_ui.optOType)
         connect(option, &QRadioButton::clicked, this, &frmMain::SetActionCaption);
     connect(m_ui.mnuFile_Open, &QAction::triggered, this, &frmMain::mnuFile_Open_Click);
@@ -165,7 +180,12 @@ void frmMain::BindControls()
 
 std::vector<SiteDriver*> frmMain::Drivers() const
 {
-    return {cOfficial.get()};
+    return {cOfficial.get(), cRBank.get(), cJNB.get(), cRtoto.get()};
+}
+
+SiteDriver& frmMain::DriverOf(int32_t site) const
+{
+    return *Drivers().at(static_cast<size_t>(site - 1));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -254,6 +274,12 @@ void frmMain::SetDriverTimeout()
         sites[k]->Timeout(m_Settings.*SiteTimeouts.at(k));
 }
 
+bool frmMain::Ticked(const QCheckBox* box)
+{
+    // Only a ticked box counts as on; a greyed one is off.
+    return box->checkState() == Qt::Checked;
+}
+
 uint8_t frmMain::GetOfficialType() const
 {
     return SelectedOption(m_ui.optOType);
@@ -266,36 +292,13 @@ uint8_t frmMain::GetRtotoPayType() const
 
 // Site selection
 
-namespace {
-
-struct SiteText {
-    const char16_t* word;
-    const char16_t* doneColumn;
-    // Captions of step buttons 1 to 5; the official store's button 5 follows its order type.
-    std::array<const char16_t*, 5> captions;
-};
-
-const std::array<SiteText, frmMainUi::SiteCount> SiteTexts{{
-    {u"オフィシャル", u"予約", {u"予約照会", u"ファイルを開く", u"入力画面表示", u"データ送信", nullptr}},
-    {u"楽天銀行", u"購入", {u"ログアウト", u"ファイルを開く", u"入力画面表示", u"データ送信", u"購入実行"}},
-    {u"ジャパンネット銀行", u"購入", {u"ログアウト", u"ファイルを開く", u"入力画面表示", u"データ送信", u"購入"}},
-    {u"楽天toto", u"購入", {u"ログイン", u"ファイルを開く", u"入力画面表示", u"データ送信", u"支払・購入"}},
-}};
-
-const SiteText& TextOf(int32_t site)
-{
-    return SiteTexts.at(static_cast<size_t>(site - 1));
-}
-
-}
-
 void frmMain::mnuPurchase_Click(int32_t site)
 {
     // Choosing an item ticks or unticks it by itself; only the current site's item keeps the tick.
     SetPurchaseMenuCheck();
     if (m_AccessSite == site)
         return;
-    const QString question = QStringLiteral("購入先を") + QString::fromUtf16(TextOf(site).word) +
+    const QString question = QStringLiteral("購入先を") + QString::fromUtf16(PurchaseSite::Of(site).word) +
                              QStringLiteral("に変更しますが、よろしいですか？");
     if (MsgBox::Show(question, MsgBox::YesNo | MsgBox::Question, QStringLiteral("購入先変更確認")) == MsgBox::Yes)
         SetAccess(site);
@@ -303,7 +306,7 @@ void frmMain::mnuPurchase_Click(int32_t site)
 
 void frmMain::SetAccess(int32_t site)
 {
-    const SiteText& text = TextOf(site);
+    const PurchaseSite& text = PurchaseSite::Of(site);
     AddLog(QStringLiteral("購入先を") + QString::fromUtf16(text.word) + QStringLiteral("に設定"));
     m_AccessSite = site;
     ++m_SiteEpoch;
@@ -323,7 +326,7 @@ void frmMain::SetPurchaseMenuCheck()
 void frmMain::SetButtons(int32_t site)
 {
     SetLoginCaption();
-    const SiteText& text = TextOf(site);
+    const PurchaseSite& text = PurchaseSite::Of(site);
     for (int k = 1; k < frmMainUi::StepCount; ++k) {
         if (text.captions[k - 1])
             m_ui.cmdAccess[k]->setText(QString::fromUtf16(text.captions[k - 1]));
@@ -365,6 +368,7 @@ void frmMain::SessionStart()
 
 void frmMain::SessionEnd()
 {
+    m_Action.reset();
     m_LoginBusy = false;
     m_SessionActive = false;
     m_ui.cmdAccess[0]->setEnabled(true);
@@ -445,231 +449,6 @@ void frmMain::mnuHelp_Help_Click()
 void frmMain::mnuHelp_Version_Click()
 {
     frmAboutKq::ShowForm(this, basStandard::GetAppVersion());
-}
-
-// Step dispatch
-
-void frmMain::AccessExecute(int16_t Index)
-{
-    clsMousePointer pointer(Screen::ArrowHourglass);
-    if (m_AccessSite == SiteOfficial)
-        AccessOfficial(Index);
-}
-
-bool frmMain::StepOutdated(uint32_t siteEpoch) const
-{
-    return m_Unloading || siteEpoch != m_SiteEpoch;
-}
-
-int32_t frmMain::LoginLeft() const
-{
-    const double twips = frameGeometry().width() * static_cast<double>(Screen::TwipsPerPixelX());
-    const int32_t unscaled = RoundEven(twips / basStandard::DpiScaleX(1));
-    return RoundEven(basStandard::TwipToPixelX(unscaled));
-}
-
-void frmMain::AccessOfficial(int16_t Index)
-{
-    if (Index == 0) {
-        OfficialLogin();
-        return;
-    }
-    const uint32_t epoch = m_SiteEpoch;
-    SetStepButtonsEnabled(false);
-    OfficialStep(Index, epoch);
-    if (StepOutdated(epoch))
-        return;
-    if (m_SessionActive)
-        SetStepButtonsEnabled(true);
-    AutoRunContinue(Index);
-}
-
-void frmMain::OfficialStep(int16_t Index, uint32_t epoch)
-{
-    switch (Index) {
-    case 1:
-        (void)cOfficial->YoyakuMenu();
-        if (!StepOutdated(epoch))
-            AutoRunEndCheck();
-        return;
-    case 2:
-        if (DataFileOpen())
-            SetGuideMark(3);
-        else
-            AutoRunCancelCheck();
-        return;
-    case 3: {
-        const int32_t round = cNumberEdit->Value();
-        const int32_t kind = m_ui.cmbType->currentIndex() + 1;
-        const int32_t group = m_ui.cmbKumi->currentIndex();
-        const bool shown = cOfficial->KujiSelect(round, kind, group);
-        if (!shown && !StepOutdated(epoch))
-            AutoRunCancelCheck();
-        return;
-    }
-    case 4:
-        OfficialSend(epoch);
-        return;
-    case 5: {
-        if (!cTotoGrid->KYCheck(QStringLiteral("予約")))
-            return;
-        m_OfficialActionPending = true;
-        const bool done = cOfficial->ActionClick(GetOfficialType());
-        m_OfficialActionPending = false;
-        if (!done && !StepOutdated(epoch))
-            AutoRunCancelCheck();
-        return;
-    }
-    default:
-        return;
-    }
-}
-
-void frmMain::OfficialLogin()
-{
-    if (m_LoginBusy) {
-        (void)cOfficial->LoginClick();
-        return;
-    }
-    if (!BrowserProgram::CheckStartable())
-        return;
-    const uint32_t epoch = m_SiteEpoch;
-    if (m_Settings.NewIe) {
-        m_SessionActive = true;
-        SetStepButtonsEnabled(true);
-    }
-    m_LoginBusy = true;
-    const bool loggedIn = cOfficial->Login(LoginLeft(), m_Settings.NewIe);
-    if (StepOutdated(epoch))
-        return;
-    m_LoginBusy = false;
-    if (loggedIn) {
-        SessionStart();
-        return;
-    }
-    if (m_SessionActive) {
-        m_ui.cmdAccess[0]->setEnabled(false);
-        SetGuideMark(2);
-    }
-}
-
-void frmMain::OfficialSend(uint32_t epoch)
-{
-    Lottery::CheckData marks;
-    int32_t page = 0;
-    bool cancel = false;
-    if (!cTotoGrid->GetCheckData(marks, page, cancel)) {
-        if (!cancel)
-            (void)cTotoGrid->SetSendDataMessage(false);
-        AutoRunCancelCheck();
-        return;
-    }
-    const bool sent = cOfficial->SendData(marks, page);
-    if (StepOutdated(epoch))
-        return;
-    (void)cTotoGrid->SetSendDataMessage(sent);
-    if (sent)
-        SetGuideMark(5);
-    else
-        AutoRunCancelCheck();
-}
-
-// Driver events
-
-void frmMain::cOfficial_Quit()
-{
-    SessionEnd();
-}
-
-void frmMain::cOfficial_ChangeURL(int32_t& PageCode)
-{
-    if (!m_SessionActive)
-        return;
-    const GuideAction action = GuideTable::Official(PageCode);
-    switch (action.kind) {
-    case GuideAction::Marker:
-        SetGuideMark(action.marker);
-        break;
-    case GuideAction::Completion:
-        OfficialCompletion();
-        break;
-    case GuideAction::CancelAutoRun:
-        AutoRunCancelCheck();
-        break;
-    case GuideAction::Nothing:
-        break;
-    }
-}
-
-void frmMain::OfficialCompletion()
-{
-    // A cart the user opened by hand, or a second load of the result page, buys nothing.
-    if (!m_OfficialActionPending)
-        return;
-    m_OfficialActionPending = false;
-    cTotoGrid->NextSelect();
-    if (!cTotoGrid->Last()) {
-        SetGuideMark(3);
-        return;
-    }
-    SetGuideMark(-1);
-    if (GetOfficialType() == 0)
-        AutoRunEndCheck();
-    else
-        SetGuideMark(1);
-}
-
-void frmMain::cOfficial_ChangeAutorun(bool& blnValue)
-{
-    m_ui.cmdAuto->setText(blnValue ? QStringLiteral("停止") : QStringLiteral("自動実行"));
-}
-
-void frmMain::cmdAuto_Click()
-{
-    if (cOfficial->Autorun()) {
-        cOfficial->AutoRunStop();
-        return;
-    }
-    // Only 0 is refused: an empty field reads as -1.
-    if (cNumberEdit->Value() == 0) {
-        MsgBox::Show(QStringLiteral("自動実行を利用するには、開催回の設定が必要です"), MsgBox::Information);
-        return;
-    }
-    if (MsgBox::Show(QStringLiteral("自動実行を開始しますが、よろしいですか？"), MsgBox::YesNo | MsgBox::Question) == MsgBox::No)
-        return;
-    cOfficial->AutoRunStart();
-    cmdGuide_Click();
-}
-
-void frmMain::AutoRunContinue(int16_t Index)
-{
-    if (!cOfficial->Autorun() || Index < 2 || Index > 5 || m_GuideIndex < 0)
-        return;
-    // Page codes move the marker meanwhile, the user may stop the run, the browser may close. A window
-    // that unloads ends the wait too: nothing would ever enable a button again.
-    do {
-        Runtime::Sleep(100);
-        Runtime::DoEvents();
-    } while (!GuideButtonEnabled() && cOfficial->Autorun() && !m_Unloading);
-    if (cOfficial->Autorun() && !m_Unloading)
-        m_Presses.Chain([this] { cmdGuide_Click(); });
-}
-
-bool frmMain::GuideButtonEnabled() const
-{
-    return m_GuideIndex >= 0 && m_GuideIndex < frmMainUi::StepCount && m_ui.cmdAccess[m_GuideIndex]->isEnabled();
-}
-
-void frmMain::AutoRunCancelCheck()
-{
-    if (cOfficial->Autorun())
-        cOfficial->AutoRunCancel();
-}
-
-void frmMain::AutoRunEndCheck()
-{
-    if (cOfficial->Autorun())
-        cOfficial->AutoRunEnd();
 }
 
 // Prediction files

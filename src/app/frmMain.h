@@ -7,13 +7,19 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class QCheckBox;
 class SiteDriver;
 class clsOfficial;
+class clsRBank;
+class clsJNB;
+class clsRtoto;
 class clsTotoGrid;
 class clsNumberEdit;
 class clsUpDown;
@@ -21,9 +27,18 @@ class clsBigIcon;
 class clsStringConvert;
 class clsWindow;
 
-// The drivers the window works with; tests hand in drivers of their own.
+// The drivers the window works with, one per site; tests hand in drivers of their own, and a driver
+// left out is the real one.
 struct SiteDrivers {
+    SiteDrivers();
+    SiteDrivers(SiteDrivers&&) noexcept;
+    SiteDrivers& operator=(SiteDrivers&&) noexcept;
+    ~SiteDrivers();
+
     std::unique_ptr<clsOfficial> official;
+    std::unique_ptr<clsRBank> rbank;
+    std::unique_ptr<clsJNB> jnb;
+    std::unique_ptr<clsRtoto> rtoto;
 };
 using SiteDriverFactory = std::function<SiteDrivers()>;
 
@@ -76,6 +91,7 @@ private:
     void FormToSettings();
     void SetDriverDetailedLog();
     void SetDriverTimeout();
+    [[nodiscard]] static bool Ticked(const QCheckBox* box);
     [[nodiscard]] uint8_t GetOfficialType() const;
     [[nodiscard]] uint8_t GetRtotoPayType() const;
     // The saved log: every line of the list, each followed by CR LF.
@@ -108,15 +124,33 @@ private:
     void AccessOfficial(int16_t Index);
     void OfficialStep(int16_t Index, uint32_t epoch);
     void OfficialLogin();
-    void OfficialSend(uint32_t epoch);
+    // The step handler of Rakuten Bank, Japan Net Bank and Rakuten toto, whose steps may go on by themselves.
+    void AccessChaining(int32_t site, int16_t Index);
+    // Steps 1 to 5 of those sites; True when the step succeeded so that the next may follow.
+    [[nodiscard]] bool ChainingStep(int32_t site, int16_t Index, uint32_t epoch);
+    // Has the press loop run the step that follows Index, once this one has returned.
+    void ChainNext(int32_t site, int16_t Index, uint32_t epoch);
+    // Step 0 of every site: the login's result; none when the step clicked the login control instead, the
+    // browser cannot start, or the site changed or the window began to unload meanwhile.
+    std::optional<bool> SiteLogin(int32_t site);
+    // Step 3 of every site: the entry page of the round, kind and group the window shows.
+    bool KujiSelect(SiteDriver& driver);
+    // Step 4 of every site: True when the selected sheet was sent and its result recorded.
+    bool SendSheet(SiteDriver& driver, uint32_t epoch);
+    void Logout(int32_t site);
+    // Step 5's final buttons of a bank or Rakuten toto.
+    bool ActionClick(int32_t site);
+    [[nodiscard]] SiteDriver& DriverOf(int32_t site) const;
     [[nodiscard]] int32_t LoginLeft() const;
     // A step whose site was changed, or whose window began to unload, while it ran must change nothing.
     [[nodiscard]] bool StepOutdated(uint32_t siteEpoch) const;
+    void chkPointUse_Click();
 
-    void cOfficial_Quit();
-    void cOfficial_ChangeURL(int32_t& PageCode);
+    void Driver_Quit();
+    // Each driver's pages move the guide by that driver's site, whichever site is current.
+    void Driver_ChangeURL(int32_t site, int32_t& PageCode);
+    void Completion(int32_t site, int32_t pageCode, int32_t lastMarker);
     void cOfficial_ChangeAutorun(bool& blnValue);
-    void OfficialCompletion();
     void cmdAuto_Click();
     // After an official step 2 to 5: waits until the guided step can be pressed, then presses the guide.
     void AutoRunContinue(int16_t Index);
@@ -131,13 +165,17 @@ private:
 
     std::unique_ptr<clsWindow> cWindow;
     std::unique_ptr<clsOfficial> cOfficial;
+    std::unique_ptr<clsRBank> cRBank;
+    std::unique_ptr<clsJNB> cJNB;
+    std::unique_ptr<clsRtoto> cRtoto;
     std::unique_ptr<clsTotoGrid> cTotoGrid;
     std::unique_ptr<clsNumberEdit> cNumberEdit;
     std::unique_ptr<clsUpDown> cUpDown;
     std::unique_ptr<clsStringConvert> cStringConvert;
     std::unique_ptr<clsBigIcon> cBigIcon;
     MainSettingsFile m_SettingsFile;
-    // The step buttons, the guide and the auto-run press through it, so chained presses do not nest.
+    // The step buttons, the guide, the auto-run and the steps that go on by themselves press through it, so
+    // chained presses do not nest.
     PressLoop m_Presses;
 
     int32_t m_AccessSite = 0;
@@ -150,8 +188,18 @@ private:
     MainSettings m_Settings;
     QString m_LoadedFilePath;
 
+    // Per site, the site's purchase-complete page came and sheets remain, so its purchase goes on with the
+    // next sheet; the official store's auto-run follows the guide instead and never reads its own.
+    std::array<bool, frmMainUi::SiteCount> m_MoreSheets{};
+
     // Counts site changes, so a step can tell that its site is no longer the current one.
     uint32_t m_SiteEpoch = 0;
-    // Only the page that ends the program's own cart or reservation action completes a sheet.
-    bool m_OfficialActionPending = false;
+    // The program's own purchase action whose result page completes the sheet taken last: only that page of
+    // that site counts, also when it comes after the step gave up, until the next sheet is taken for sending,
+    // the next action starts or the session ends.
+    struct PendingAction {
+        int32_t site = 0;
+        int32_t resultPage = 0;
+    };
+    std::optional<PendingAction> m_Action;
 };

@@ -52,7 +52,7 @@ public:
     bool KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi) override;
     // On the payment-method page chooses the payment, on the confirmation page buys; True only
     // when the page that follows is the confirmation or the purchase-complete page.
-    bool ActionClick(uint8_t bytType);
+    virtual bool ActionClick(uint8_t bytType);
 
 protected:
     [[nodiscard]] QString LoginAddress() const override { return m_TopUrl; }

@@ -1,15 +1,30 @@
 #include "MainWindowFixture.h"
 
+#include <QAction>
 #include <QListWidget>
+
+namespace {
+
+// Makes the fake, keeping a pointer to it.
+template <typename Fake, typename Driver>
+void Make(std::unique_ptr<Driver>& slot, Fake*& fake)
+{
+    auto made = std::make_unique<Fake>();
+    fake = made.get();
+    slot = std::move(made);
+}
+
+}
 
 void MainWindowFixture::LoadWindow()
 {
     window.reset();
     window = std::make_unique<frmMain>([this] {
         SiteDrivers drivers;
-        auto official = std::make_unique<FakeOfficial>();
-        driver = official.get();
-        drivers.official = std::move(official);
+        Make(drivers.official, driver);
+        Make(drivers.rbank, rbank);
+        Make(drivers.jnb, jnb);
+        Make(drivers.rtoto, rtoto);
         return drivers;
     });
     window->show();
@@ -37,11 +52,34 @@ QStringList MainWindowFixture::LogTexts() const
     return texts;
 }
 
+DriverRecorder& MainWindowFixture::Recorder(int32_t site) const
+{
+    switch (site) {
+    case frmMain::SiteRBank:
+        return *rbank;
+    case frmMain::SiteJNB:
+        return *jnb;
+    case frmMain::SiteRtoto:
+        return *rtoto;
+    default:
+        return *driver;
+    }
+}
+
+void MainWindowFixture::ChooseSite(int32_t site)
+{
+    if (window->AccessSite() == site)
+        return;
+    boxes.Answer(MsgBox::Yes);
+    window->Controls().mnuPurchaseSite[site - 1]->trigger();
+}
+
 void MainWindowFixture::LogIn()
 {
-    driver->Result = true;
+    DriverRecorder& site = Recorder(window->AccessSite());
+    site.Result = true;
     Press(0);
-    driver->Calls.clear();
+    site.Calls.clear();
 }
 
 QString MainWindowFixture::WriteTotoCsv(const QString& name, int entries) const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FakeJNB.h"
 #include "FakeOfficial.h"
+#include "FakeRBank.h"
+#include "FakeRtoto.h"
 #include "FileDialogResponder.h"
 #include "MsgBoxResponder.h"
 #include "TempAppFolder.h"
@@ -11,8 +14,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The real main window on the offscreen platform, with a recording official driver, answered message boxes
-// and file dialogs, and a program folder of its own.
+// The real main window on the offscreen platform, with a recording driver for each site, answered message
+// boxes and file dialogs, and a program folder of its own.
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override { LoadWindow(); }
@@ -27,7 +30,11 @@ protected:
     [[nodiscard]] QString StepsEnabled() const;
     // The log's texts without their time stamps.
     [[nodiscard]] QStringList LogTexts() const;
-    // A successful login, so the page codes and steps act.
+    // The recording driver of a site.
+    [[nodiscard]] DriverRecorder& Recorder(int32_t site) const;
+    // Changes the site through its menu, answering the question with Yes.
+    void ChooseSite(int32_t site);
+    // A successful login at the current site, so the page codes and steps act.
     void LogIn();
     // Writes a toto CSV file of the given number of entries into the program folder.
     [[nodiscard]] QString WriteTotoCsv(const QString& name, int entries) const;
@@ -38,5 +45,8 @@ protected:
     MsgBoxResponder boxes;
     FileDialogResponder dialogs;
     FakeOfficial* driver = nullptr;
+    FakeRBank* rbank = nullptr;
+    FakeJNB* jnb = nullptr;
+    FakeRtoto* rtoto = nullptr;
     std::unique_ptr<frmMain> window;
 };

@@ -182,6 +182,23 @@ TEST_F(frmMainSettingsTest, TheStoredChoicesAreInForceFromTheLoad)
     EXPECT_EQ(driver->Calls, QStringList{QStringLiteral("Login 1")});
 }
 
+TEST_F(frmMainSettingsTest, EveryDriverTakesItsSitesTimeOutAndTheDetailedLogAndStopsAtTheUnload)
+{
+    Start("DetailedLog = 1\r\nOfficialTimeout = 45\r\nRBankTimeout = 40\r\nJNBTimeout = 50\r\nRtotoTimeout = 60\r\n");
+    const std::pair<SiteDriver*, int32_t> sites[] = {{driver, 45000}, {rbank, 40000}, {jnb, 50000}, {rtoto, 60000}};
+    for (const auto& [site, timeout] : sites) {
+        EXPECT_EQ(site->TimeoutMs(), timeout);
+        EXPECT_TRUE(site->Running());
+    }
+    EXPECT_TRUE(driver->Detailed());
+    EXPECT_TRUE(rbank->Detailed());
+    EXPECT_TRUE(jnb->Detailed());
+    EXPECT_TRUE(rtoto->Detailed());
+    Unload();
+    for (const auto& [site, timeout] : sites)
+        EXPECT_FALSE(site->Running()) << "stopped, whichever site is current";
+}
+
 struct ControlCase {
     const char* name;
     std::function<void(const frmMainUi&, MsgBoxResponder&)> change;

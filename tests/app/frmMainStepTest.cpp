@@ -73,20 +73,24 @@ TEST_F(frmMainStepTest, EachStepCallsItsDriverMemberWithTheWindowsValues)
                                           QStringLiteral("YoyakuMenu")}));
 }
 
-TEST_F(frmMainStepTest, AStepDisablesTheStepButtonsAndShowsTheWaitPointerWhileItRuns)
+TEST_F(frmMainStepTest, AStepOfEverySiteDisablesTheStepButtonsAndShowsTheWaitPointerWhileItRuns)
 {
-    LogIn();
-    QString enabledDuring;
-    int16_t pointerDuring = 0;
-    driver->During = [&] {
-        enabledDuring = StepsEnabled();
-        pointerDuring = Screen::MousePointer();
-    };
-    Press(3);
-    EXPECT_EQ(enabledDuring, QStringLiteral("00000"));
-    EXPECT_EQ(pointerDuring, Screen::ArrowHourglass);
-    EXPECT_EQ(StepsEnabled(), QStringLiteral("11111"));
-    EXPECT_EQ(Screen::MousePointer(), Screen::Default);
+    for (int32_t site = frmMain::SiteOfficial; site <= frmMain::SiteRtoto; ++site) {
+        SCOPED_TRACE(site);
+        ChooseSite(site);
+        LogIn();
+        QString enabledDuring;
+        int16_t pointerDuring = 0;
+        Recorder(site).During = [&] {
+            enabledDuring = StepsEnabled();
+            pointerDuring = Screen::MousePointer();
+        };
+        Press(3);
+        EXPECT_EQ(enabledDuring, QStringLiteral("00000"));
+        EXPECT_EQ(pointerDuring, Screen::ArrowHourglass);
+        EXPECT_EQ(StepsEnabled(), QStringLiteral("11111"));
+        EXPECT_EQ(Screen::MousePointer(), Screen::Default);
+    }
 }
 
 TEST_F(frmMainStepTest, PagesLoadedDuringAStepMoveTheMarker)

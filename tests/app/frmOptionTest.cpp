@@ -218,6 +218,24 @@ TEST_F(frmMainOptionTest, OKTakesEffectAtOnceAndReachesTheFileOnlyAtTheUnload)
         EXPECT_TRUE(saved.contains(line)) << line;
 }
 
+TEST_F(frmMainOptionTest, EachSitesTimeOutReachesItsOwnDriver)
+{
+    Options([](const OptionControls& ui) {
+        ui.Type(1, "40");
+        ui.Type(2, "50");
+        ui.Type(3, "70");
+        ui.chkDetailedLog->click();
+        ui.cmdOK->click();
+    });
+    EXPECT_EQ(driver->TimeoutMs(), 30000);
+    EXPECT_EQ(rbank->TimeoutMs(), 40000);
+    EXPECT_EQ(jnb->TimeoutMs(), 50000);
+    EXPECT_EQ(rtoto->TimeoutMs(), 70000);
+    EXPECT_TRUE(rbank->Detailed());
+    EXPECT_TRUE(jnb->Detailed());
+    EXPECT_TRUE(rtoto->Detailed());
+}
+
 TEST_F(frmMainOptionTest, CancelSetsTheDriversAgainFromTheUnchangedRecord)
 {
     driver->Timeout(5);

@@ -2,7 +2,10 @@
 
 #include "ProcessGroupReaper.h"
 #include "ProcessTable.h"
+#include "ScopedEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
@@ -30,4 +33,16 @@ TEST(HeadlessChromiumTest, TheBrowserOfATestKilledWithItsProcessGroupIsKilledToo
     ::kill(-static_cast<pid_t>(program.processId()), SIGKILL);
     ASSERT_TRUE(program.waitForFinished());
     EXPECT_TRUE(WaitFor([&] { return ProcessTable::Members(group).empty(); }, 20000));
+}
+
+// The browser's own temporary files go with the test's browser, though its processes are killed.
+TEST(HeadlessChromiumTest, ATestsBrowserLeavesNoTemporaryFilesBehind)
+{
+    QTemporaryDir temp;
+    {
+        const ScopedEnvironment tmp("TMPDIR", QFile::encodeName(temp.path()));
+        HeadlessChromium chromium;
+        ASSERT_GT(chromium.browser().ProcessId(), 0);
+    }
+    EXPECT_TRUE(QDir(temp.path()).isEmpty()) << QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
 }

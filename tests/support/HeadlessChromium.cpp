@@ -1,5 +1,8 @@
 #include "HeadlessChromium.h"
 
+#include "ScopedEnvironment.h"
+
+#include <QFile>
 #include <unistd.h>
 
 HeadlessChromium::HeadlessChromium(const QString& profileFolder)
@@ -21,6 +24,8 @@ HeadlessChromium::~HeadlessChromium()
 
 void HeadlessChromium::Connect()
 {
+    // A browser started here keeps its temporary files in a folder that goes with this object.
+    const ScopedEnvironment temp("TMPDIR", QFile::encodeName(m_temp.path()));
     m_browser = Browser::Connect(m_options);
     // The keeper leads a process group of its own, which holds the browser and all its helpers.
     if (m_browser->ProcessId() > 0)

@@ -41,6 +41,8 @@ public:
 
 private:
     std::optional<QTemporaryDir> m_profile;
+    // The browser's temporary files, which its killed processes cannot remove themselves.
+    QTemporaryDir m_temp;
     BrowserOptions m_options;
     BrowserOptions m_previous;
     std::shared_ptr<Browser> m_browser;

@@ -1,3 +1,4 @@
+#include "EndToEnd.h"
 #include "FakeSiteServer.h"
 #include "FileDialogResponder.h"
 #include "HeadlessChromium.h"
@@ -5,9 +6,7 @@
 #include "TempAppFolder.h"
 #include "WhenModal.h"
 #include "clsIE.h"
-#include "clsGridKq.h"
 #include "clsOfficial.h"
-#include "clsTotoGrid.h"
 #include "frmMain.h"
 #include "frmOption.h"
 
@@ -22,7 +21,7 @@
 
 namespace {
 
-constexpr int Entries = 13;
+using namespace EndToEnd;
 
 // The fake store's addresses, as the store's settings file would give them.
 basQuilmoSettings::Addresses StoreAddresses(const FakeSiteServer& store)
@@ -37,40 +36,10 @@ basQuilmoSettings::Addresses StoreAddresses(const FakeSiteServer& store)
             origin};
 }
 
-// A toto file of 13 entries, two sheets: entry k has mark (k + p) mod 3 at position p.
-QByteArray PredictionFile()
-{
-    QByteArray text;
-    for (int k = 0; k < Entries; ++k) {
-        for (int p = 0; p < 13; ++p)
-            text += QByteArray::number((k + p) % 3) + (p < 12 ? "," : "\r\n");
-    }
-    return text;
-}
-
-// The store's box names that a sheet's marks tick: mark codes 0, 1, 2 are the labels "1", "0", "2".
+// The store's box names that a sheet's marks tick.
 QSet<QString> TickedBoxes(int sheet)
 {
-    static const char* const labels[] = {"1", "0", "2"};
-    QSet<QString> names;
-    for (int e = 0; e < 10; ++e) {
-        const int k = (sheet - 1) * 10 + e;
-        if (k >= Entries)
-            break;
-        for (int p = 0; p < 13; ++p)
-            names << QStringLiteral("chkbox_%1_%2_%3").arg(e).arg(p).arg(QLatin1String(labels[(k + p) % 3]));
-    }
-    return names;
-}
-
-QSet<QString> PostedBoxes(const FakeSiteServer::FormPost& post)
-{
-    QSet<QString> names;
-    for (const auto& [name, value] : post.fields) {
-        if (name.startsWith(QLatin1String("chkbox_")))
-            names << name;
-    }
-    return names;
+    return SheetBoxes(sheet, [](int e, int p, int mark) { return QStringLiteral("chkbox_%1_%2_%3").arg(e).arg(p).arg(MarkLabel(mark)); });
 }
 
 // The real main window and official driver against the fake store in headless Chromium. The user has
@@ -113,12 +82,11 @@ protected:
             EXPECT_TRUE(post.path.startsWith(QLatin1String("/dcs/process.html"))) << post.path.toStdString();
             EXPECT_EQ(post.Field(QStringLiteral("round")), QStringLiteral("1234"));
             EXPECT_EQ(post.Field(QStringLiteral("commodityId")), QStringLiteral("01"));
-            EXPECT_EQ(PostedBoxes(post), TickedBoxes(sheet)) << "sheet " << sheet;
+            EXPECT_EQ(FieldNames(post, QStringLiteral("chkbox_")), TickedBoxes(sheet)) << "sheet " << sheet;
         }
-        const clsTotoGrid& sheets = window->TotoGrid();
         for (int row = 1; row <= 2; ++row) {
-            EXPECT_EQ(sheets.Body().Caption(3, row), QStringLiteral("正常")) << row;
-            EXPECT_EQ(sheets.Body().Caption(4, row), QStringLiteral("完了")) << row;
+            EXPECT_EQ(SendStatus(*window, row), QStringLiteral("正常")) << row;
+            EXPECT_TRUE(Complete(*window, row)) << row;
         }
     }
 

@@ -1,0 +1,163 @@
+#include "SiteStepFixture.h"
+
+#include "TestCaseName.h"
+#include "clsGridKq.h"
+#include "clsTotoGrid.h"
+
+#include <QAction>
+#include <QRadioButton>
+
+namespace {
+
+// Which result pages complete a sheet: only the one that ends the program's own purchase action of the
+// site, also when it comes after the step gave up, until the next sheet is taken or the session ends.
+class frmMainCompletionTest : public SiteStepFixture {
+protected:
+    // A file of two sheets, the first sent; its purchase is pressed and gives up before its result page.
+    void PurchaseGivesUp()
+    {
+        Start();
+        ShowSitePages();
+        Load(13);
+        SendByHand();
+        Press(5);
+        Site().Pages = {};
+        Site().Result = false;
+        Press(5);
+        Site().Result = true;
+        ASSERT_FALSE(Complete(1));
+    }
+};
+
+TEST_P(frmMainCompletionTest, ACompletePageNoPurchaseOfTheProgramBroughtBuysNothing)
+{
+    Start();
+    Load(13);
+    SendByHand();
+    const int32_t marker = window->GuideIndex();
+    Site().RaisePage(Pages().complete);
+    EXPECT_FALSE(Complete(1));
+    EXPECT_EQ(window->GuideIndex(), marker);
+}
+
+TEST_P(frmMainCompletionTest, ASecondCompletePageOfOnePurchaseCountsOnce)
+{
+    Start();
+    Load(23);
+    SendByHand();
+    Site().Pages = [this](const QString&) {
+        Site().RaisePage(Pages().complete);
+        Site().RaisePage(Pages().complete);
+    };
+    Press(5);
+    EXPECT_TRUE(Complete(1));
+    EXPECT_FALSE(Complete(2));
+    EXPECT_EQ(window->GuideIndex(), 3);
+}
+
+TEST_P(frmMainCompletionTest, AResultPageAfterThePurchaseGaveUpStillCompletesItsSheet)
+{
+    PurchaseGivesUp();
+    Site().RaisePage(Pages().complete);
+    EXPECT_TRUE(Complete(1));
+    EXPECT_EQ(window->GuideIndex(), 3) << "the next sheet starts at its entry page";
+}
+
+TEST_P(frmMainCompletionTest, ALateResultPageCountsNoMoreOnceTheNextSheetIsTakenOrTheSessionEnded)
+{
+    const struct {
+        const char* name;
+        std::function<void()> after;
+    } cases[] = {
+        {"NextSheetTaken",
+         [this] {
+             boxes.Answer(MsgBox::Yes);
+             Press(4);
+         }},
+        {"SessionEnded",
+         [this] {
+             Site().RaiseQuit();
+             LogIn();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadWindow();
+        PurchaseGivesUp();
+        c.after();
+        Site().RaisePage(Pages().complete);
+        EXPECT_FALSE(Complete(1));
+    }
+}
+
+TEST_P(frmMainCompletionTest, APageOfAnotherSitesOpenWindowIsReadByThatSitesTable)
+{
+    // The official store's window is still open when the user turns to this site.
+    LogIn();
+    ShowSitePages();
+    Start();
+    Load(13);
+    SendByHand();
+    driver->RaisePage(clsOfficial::PageKujiSingle);
+    EXPECT_EQ(window->GuideIndex(), 4);
+    Press(5);
+    // The official cart page is no result of this site's purchase.
+    driver->RaisePage(clsOfficial::PageCart);
+    EXPECT_FALSE(Complete(1));
+    driver->RaiseQuit();
+    EXPECT_FALSE(window->SessionActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, frmMainCompletionTest, ::testing::Values(RBankPages, JNBPages, RtotoPages),
+                         [](const auto& info) { return TestCaseName(info.param.name); });
+
+struct OrderCase {
+    const char* name;
+    int orderType;
+    PageCode page;
+    bool completes;
+
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OfficialOrderTypeTest : public MainWindowFixture, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(OfficialOrderTypeTest, OnlyTheResultPageOfTheOrderTypeCompletesASheet)
+{
+    const OrderCase& c = GetParam();
+    window->Controls().optOType[c.orderType]->click();
+    LogIn();
+    dialogs.Answer(WriteTotoCsv(QStringLiteral("MSC-0456.csv"), 13));
+    Press(2);
+    Press(4);
+    driver->Pages = [&](const QString&) { driver->RaisePage(c.page); };
+    Press(5);
+    EXPECT_EQ(window->TotoGrid().Body().Caption(4, 1) == QStringLiteral("完了"), c.completes);
+    EXPECT_EQ(window->GuideIndex(), c.completes ? 3 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, OfficialOrderTypeTest,
+    ::testing::Values(OrderCase{"CartOnTheCartPage", 0, clsOfficial::PageCart, true},
+                      OrderCase{"CartOnTheReservationPage", 0, clsOfficial::PageReserved, false},
+                      OrderCase{"ReservationOnTheReservationPage", 1, clsOfficial::PageReserved, true},
+                      OrderCase{"ReservationOnTheCartPage", 1, clsOfficial::PageCart, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using OfficialCompletionTest = MainWindowFixture;
+
+TEST_F(OfficialCompletionTest, ACartAfterTheCartStepGaveUpStillCompletesItsSheet)
+{
+    LogIn();
+    dialogs.Answer(WriteTotoCsv(QStringLiteral("MSC-0456.csv"), 13));
+    Press(2);
+    Press(4);
+    // The store's message box was not seen in time, yet the cart comes.
+    driver->Result = false;
+    Press(5);
+    driver->RaisePage(clsOfficial::PageCart);
+    EXPECT_EQ(window->TotoGrid().Body().Caption(4, 1), QStringLiteral("完了"));
+    EXPECT_EQ(window->GuideIndex(), 3);
+}
+
+}
