@@ -114,6 +114,11 @@ protected:
     // line when RunStop ran or the browser closed. It does not wait for the page the click opens.
     template <typename Click>
     bool ClickWait(Click&& click);
+    // Clears PagePosition, runs a click that should bring a page and waits for it; when nothing was
+    // clicked, logs the missing line and gives False. The shown line goes between the click and the
+    // wait. An empty line is not logged.
+    template <typename Click>
+    bool PageClickWait(Click&& click, const QString& missingLine, const QString& shownLine = QString());
     // Polls every 10 ms until the test holds (True) or RunStop ran or the browser closed (False).
     // For the waits that have no time-out.
     template <typename Test>
@@ -129,6 +134,9 @@ protected:
     bool LinkClick(const QString& text, AddressMatch match = AddressMatch::Contains);
     bool LinkCheckText(const QString& text, TextMatch match = TextMatch::Trimmed);
     bool LinkClickText(const QString& text, TextMatch match = TextMatch::Trimmed);
+    // LinkClick and LinkClickText polled by ClickWait, for a link that may not be there yet.
+    bool LinkClickWait(const QString& text, AddressMatch match = AddressMatch::Contains);
+    bool LinkClickTextWait(const QString& text, TextMatch match = TextMatch::Trimmed);
 
     // The sheet's marks onto the page's boxes, after the shape test of the kind. A box is clicked
     // (the page's handlers run) at the site's clicked position and set directly elsewhere; only a
@@ -229,6 +237,20 @@ bool SiteDriver::ClickWait(Click&& click)
         Runtime::Sleep(10);
         Runtime::DoEvents();
     }
+}
+
+template <typename Click>
+bool SiteDriver::PageClickWait(Click&& click, const QString& missingLine, const QString& shownLine)
+{
+    m_PagePosition = 0;
+    if (!click()) {
+        if (!missingLine.isEmpty())
+            AddMessage(missingLine);
+        return false;
+    }
+    if (!shownLine.isEmpty())
+        AddMessage(shownLine);
+    return DocumentCompleteWait();
 }
 
 template <typename Test>

@@ -288,11 +288,6 @@ QString clsJNB::PageLine(PageCode code) const
 
 // ---- Walks ----
 
-bool clsJNB::LinkClickWait(const QString& text)
-{
-    return ClickWait([&] { return LinkClick(text); });
-}
-
 bool clsJNB::TotoMenu()
 {
     if (!LinkCheck(TotoLink)) {
@@ -307,13 +302,8 @@ bool clsJNB::TotoMenu()
             return false;
         }
     }
-    m_PagePosition = PageNone;
-    if (!LinkClickWait(TotoLink)) {
-        AddMessage(QStringLiteral("JNB-totoが見つかりません"));
-        return false;
-    }
-    AddMessage(QStringLiteral("JNB-totoを表示"));
-    return DocumentCompleteWait();
+    return PageClickWait([&] { return LinkClickWait(TotoLink); }, QStringLiteral("JNB-totoが見つかりません"),
+                         QStringLiteral("JNB-totoを表示"));
 }
 
 bool clsJNB::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
@@ -383,10 +373,7 @@ bool clsJNB::KujiLinkIdClick(int32_t lngID, int32_t lngKaisaikai, int32_t lngKuj
                    + QStringLiteral(" は購入出来ません"));
         return false;
     }
-    m_PagePosition = PageNone;
-    if (!Ie().LinkIdClick(lngID))
-        return false;
-    return DocumentCompleteWait();
+    return PageClickWait([&] { return Ie().LinkIdClick(lngID); }, QString());
 }
 
 QString clsJNB::GetKujiName(int32_t lngKujiType, int32_t lngKumi)
@@ -429,10 +416,7 @@ Lottery::KujiType clsJNB::GetKujiType()
 
 QString clsJNB::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const
 {
-    // The three-mark lotteries label home win, draw and away win "1", "0" and "2".
-    static const std::array<QString, 3> ThreeMarkLabels = { QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2") };
-    const QString label = Lottery::MarkCount(kujiType) == 3 ? ThreeMarkLabels.at(static_cast<size_t>(mark)) : QString::number(mark);
-    return QStringLiteral("VOTE_%1_MATCHUP_%2_VALUE_").arg(entry).arg(position) + label;
+    return QStringLiteral("VOTE_%1_MATCHUP_%2_VALUE_").arg(entry).arg(position) + MarkLabel(kujiType, mark);
 }
 
 bool clsJNB::SetSingleCheck(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck)
@@ -444,12 +428,8 @@ bool clsJNB::SetSingleCheck(Lottery::KujiType kujiType, const Lottery::CheckData
 bool clsJNB::AfterSendData()
 {
     const QString caption = NextCaption(m_TickedKind);
-    m_PagePosition = PageNone;
-    if (!Ie().CommandButtonClick_Rev(caption)) {
-        AddMessage(caption + QStringLiteral("ボタンが見つかりません"));
-        return false;
-    }
-    return DocumentCompleteWait() && m_PagePosition == PageConfirm;
+    return PageClickWait([&] { return Ie().CommandButtonClick_Rev(caption); }, caption + QStringLiteral("ボタンが見つかりません"))
+        && m_PagePosition == PageConfirm;
 }
 
 bool clsJNB::CommandButtonCheck(const QString& caption)
@@ -492,18 +472,7 @@ bool clsJNB::ActionClick()
     if (!CommandButtonCheck(caption))
         return false;
     AddMessage(caption + QStringLiteral("ボタンをクリック"));
-    m_PagePosition = PageNone;
-    if (!Ie().CommandButtonClick_Rev(caption)) {
-        AddMessage(caption + QStringLiteral("ボタンが見つかりません"));
-        return false;
-    }
-    if (!DocumentCompleteWait())
-        return false;
     // Any other page (an error, the login, an earlier step) means the purchase did not go on.
-    if (m_PagePosition != result) {
-        AddMessage(caption + QStringLiteral("の結果ではないページを表示 (ページ ") + QString::number(m_PagePosition)
-                   + QStringLiteral(")"));
-        return false;
-    }
-    return true;
+    return PageClickWait([&] { return Ie().CommandButtonClick_Rev(caption); }, caption + QStringLiteral("ボタンが見つかりません"))
+        && IsResultPage(caption, result);
 }

@@ -89,7 +89,6 @@ protected:
     [[nodiscard]] bool LoginWaiting() const { return m_LoginWaiting; }
     [[nodiscard]] bool LoginDone() const { return m_LoginDone; }
     bool TotoMenu();
-    bool LinkClickWait(const QString& text);
     bool KujiLinkIdClick(int32_t lngID, int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi);
     [[nodiscard]] int32_t GetLinkId(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi);
     [[nodiscard]] int32_t GetLinkIdLoop(int32_t lngKaisaikai, int32_t first, int32_t code);

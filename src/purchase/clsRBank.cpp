@@ -208,22 +208,6 @@ QString clsRBank::PageLine(PageCode code) const
 
 // ---- Walks ----
 
-bool clsRBank::LinkClickTextWait(const QString& text)
-{
-    return ClickWait([&] { return LinkClickText(text); });
-}
-
-bool clsRBank::LinkPageWait(const QString& text, const QString& missingLine, const QString& showingLine)
-{
-    m_PagePosition = PageNone;
-    if (!LinkClickTextWait(text)) {
-        AddMessage(missingLine);
-        return false;
-    }
-    AddMessage(showingLine);
-    return DocumentCompleteWait();
-}
-
 bool clsRBank::TotoMenu()
 {
     // The presence tests compare the links' texts untrimmed; the clicks trim them.
@@ -232,10 +216,12 @@ bool clsRBank::TotoMenu()
             AddMessage(QStringLiteral("トップへ戻るリンクが見つかりません"));
             return false;
         }
-        if (!LinkPageWait(QStringLiteral("BIG・toto"), QStringLiteral("楽天銀行totoが見つかりません"), QStringLiteral("楽天銀行totoを表示中")))
+        if (!PageClickWait([&] { return LinkClickTextWait(QStringLiteral("BIG・toto")); }, QStringLiteral("楽天銀行totoが見つかりません"),
+                           QStringLiteral("楽天銀行totoを表示中")))
             return false;
     }
-    return LinkPageWait(QStringLiteral("toto購入"), QStringLiteral("toto購入が見つかりません"), QStringLiteral("toto購入を表示中"));
+    return PageClickWait([&] { return LinkClickTextWait(QStringLiteral("toto購入")); }, QStringLiteral("toto購入が見つかりません"),
+                         QStringLiteral("toto購入を表示中"));
 }
 
 bool clsRBank::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
@@ -262,15 +248,8 @@ bool clsRBank::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
         return false;
     }
     const QString round = RoundText(lngKaisaikai);
-    if (selected != lngKaisaikai) {
-        m_PagePosition = PageNone;
-        if (!LinkClickText(round)) {
-            AddMessage(round + QStringLiteral(" は購入出来ません"));
-            return false;
-        }
-        if (!DocumentCompleteWait())
-            return false;
-    }
+    if (selected != lngKaisaikai && !PageClickWait([&] { return LinkClickText(round); }, round + QStringLiteral(" は購入出来ません")))
+        return false;
 
     bool clicked = false;
     for (const HtmlElement table : Ie().document().getElementsByTagName(QStringLiteral("table"))) {
@@ -288,14 +267,8 @@ bool clsRBank::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
             return false;
         break;
     }
-    if (clicked) {
-        m_PagePosition = PageNone;
-        if (!LinkClickText(QStringLiteral("シングル"))) {
-            AddMessage(QStringLiteral("シングルが選択出来ません"));
-            return false;
-        }
-        return DocumentCompleteWait();
-    }
+    if (clicked)
+        return PageClickWait([&] { return LinkClickText(QStringLiteral("シングル")); }, QStringLiteral("シングルが選択出来ません"));
     AddMessage(round + QStringLiteral(" ") + GetKujiName(lngKujiType, lngKumi) + QStringLiteral(" は購入出来ません"));
     return false;
 }
@@ -425,12 +398,9 @@ QString clsRBank::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_
 
 bool clsRBank::AfterSendData()
 {
-    m_PagePosition = PageNone;
-    if (!Ie().CommandButtonClick_Rev(QStringLiteral("次へ（確認）"))) {
-        AddMessage(QStringLiteral("次へ(確認)ボタンが見つかりません"));
-        return false;
-    }
-    return DocumentCompleteWait() && m_PagePosition == PageConfirm;
+    return PageClickWait([&] { return Ie().CommandButtonClick_Rev(QStringLiteral("次へ（確認）")); },
+                         QStringLiteral("次へ(確認)ボタンが見つかりません"))
+        && m_PagePosition == PageConfirm;
 }
 
 bool clsRBank::PointRadioButtonClick(bool blnValue)
@@ -458,18 +428,9 @@ bool clsRBank::ActionClick()
             result = PageIntention;
         else if (m_PagePosition == PageIntention)
             result = PageComplete;
-        m_PagePosition = PageNone;
-        if (!Ie().CommandButtonClick(QStringLiteral("購入実行"))) {
-            AddMessage(QStringLiteral("購入実行ボタンが見つかりません"));
-            return false;
-        }
-        if (!DocumentCompleteWait())
-            return false;
-        if (m_PagePosition != result) {
-            AddMessage(QStringLiteral("購入実行の結果ではないページを表示 (ページ ") + QString::number(m_PagePosition) + QStringLiteral(")"));
-            return false;
-        }
-        return true;
+        return PageClickWait([&] { return Ie().CommandButtonClick(QStringLiteral("購入実行")); },
+                             QStringLiteral("購入実行ボタンが見つかりません"))
+            && IsResultPage(QStringLiteral("購入実行"), result);
     });
 }
 

@@ -75,10 +75,6 @@ protected:
 
     // The steps' parts, protected so that tests can walk them one by one.
     bool TotoMenu();
-    bool LinkClickTextWait(const QString& text);
-    // Clicks the link once it is there and waits for the page it opens, with the line for a link
-    // that never came and the one for the page on its way.
-    bool LinkPageWait(const QString& text, const QString& missingLine, const QString& showingLine);
     bool KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi);
     [[nodiscard]] int32_t GetSelectKaisaikai();
     struct TableKind {

@@ -128,7 +128,7 @@ bool clsRtoto::ClickForPage(Click&& click)
 }
 
 template <typename Click>
-bool clsRtoto::PageClickWait(Click&& click, const QString& missing)
+bool clsRtoto::ClickForPageWait(Click&& click, const QString& missing)
 {
     if (!ClickForPage(std::forward<Click>(click))) {
         AddMessage(missing);
@@ -160,11 +160,6 @@ bool clsRtoto::AfterLogin(bool /*newWindow*/)
     return TotoMenu();
 }
 
-bool clsRtoto::LinkClickWait(const QString& address, AddressMatch match)
-{
-    return ClickWait([&] { return LinkClick(address, match); });
-}
-
 bool clsRtoto::TotoMenu()
 {
     if (!LinkCheck(m_ScheduleUrl)) {
@@ -173,14 +168,14 @@ bool clsRtoto::TotoMenu()
             return false;
         }
         AddMessage(QStringLiteral("totoを表示中"));
-        if (!PageClickWait([&] { return LinkClickWait(m_TotoUrl, AddressMatch::Exact); }, QStringLiteral("totoが見つかりません")))
+        if (!ClickForPageWait([&] { return LinkClickWait(m_TotoUrl, AddressMatch::Exact); }, QStringLiteral("totoが見つかりません")))
             return false;
     }
     AddMessage(QStringLiteral("toto購入を表示中"));
-    if (!PageClickWait([&] { return LinkClickWait(m_ScheduleUrl, AddressMatch::Contains); }, QStringLiteral("toto購入が見つかりません")))
+    if (!ClickForPageWait([&] { return LinkClickWait(m_ScheduleUrl, AddressMatch::Contains); }, QStringLiteral("toto購入が見つかりません")))
         return false;
     AddMessage(QStringLiteral("シングルでの購入を表示中"));
-    return PageClickWait([&] { return LinkClickText(QStringLiteral("シングルでの購入はこちらから")); },
+    return ClickForPageWait([&] { return LinkClickText(QStringLiteral("シングルでの購入はこちらから")); },
                          QStringLiteral("シングルでの購入が見つかりません"));
 }
 
@@ -207,7 +202,7 @@ bool clsRtoto::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
         return false;
     }
     const QString round = QStringLiteral("第") + QString::number(lngKaisaikai) + QStringLiteral("回");
-    if (shown != lngKaisaikai && !PageClickWait([&] { return LinkClickText(round); }, round + QStringLiteral(" は購入出来ません")))
+    if (shown != lngKaisaikai && !ClickForPageWait([&] { return LinkClickText(round); }, round + QStringLiteral(" は購入出来ません")))
         return false;
 
     bool clicked = false;
@@ -393,7 +388,7 @@ QString clsRtoto::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_
 
 bool clsRtoto::AfterSendData()
 {
-    if (!PageClickWait([&] { return Ie().InputClick(QStringLiteral("single_start_payment_button")); },
+    if (!ClickForPageWait([&] { return Ie().InputClick(QStringLiteral("single_start_payment_button")); },
                        QStringLiteral("支払方法のボタンが見つかりません")))
         return false;
     return m_PagePosition == PageLogin || m_PagePosition == PagePayment;
@@ -453,12 +448,12 @@ bool clsRtoto::ActionClick(uint8_t bytType)
         case PagePayment: {
             const QString button = QStringLiteral("支払ボタン(") + GetPayName(bytType) + QStringLiteral(")");
             AddMessage(button + QStringLiteral("をクリック"));
-            return PageClickWait([&] { return PayClick(bytType); }, QStringLiteral("支払ボタンが見つかりません"))
+            return ClickForPageWait([&] { return PayClick(bytType); }, QStringLiteral("支払ボタンが見つかりません"))
                 && IsResultPage(button, PageConfirm);
         }
         case PageConfirm:
             AddMessage(QStringLiteral("購入ボタンをクリック"));
-            return PageClickWait([&] { return TitleClick(QStringLiteral("この内容で購入する")); }, QStringLiteral("購入ボタンが見つかりません"))
+            return ClickForPageWait([&] { return TitleClick(QStringLiteral("この内容で購入する")); }, QStringLiteral("購入ボタンが見つかりません"))
                 && IsResultPage(QStringLiteral("購入ボタン"), PageComplete);
         default:
             AddMessage(QStringLiteral("対象ボタンが見つかりません"));
