@@ -1,6 +1,7 @@
 #include "clsJNB.h"
 
 #include "HtmlDocument.h"
+#include "LotteryNames.h"
 #include "SilentReport.h"
 #include "SiteAddress.h"
 #include "Trim.h"
@@ -369,7 +370,7 @@ std::optional<clsJNB::ScriptArgs> clsJNB::GetJavascriptArgs(const QString& addre
 bool clsJNB::KujiLinkIdClick(int32_t lngID, int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
     if (lngID < 1) {
-        AddMessage(QStringLiteral("第") + QString::number(lngKaisaikai) + QStringLiteral("回 ") + GetKujiName(lngKujiType, lngKumi)
+        AddMessage(LotteryNames::Round(lngKaisaikai) + QStringLiteral(" ") + GetKujiName(lngKujiType, lngKumi)
                    + QStringLiteral(" は購入出来ません"));
         return false;
     }
@@ -378,19 +379,7 @@ bool clsJNB::KujiLinkIdClick(int32_t lngID, int32_t lngKaisaikai, int32_t lngKuj
 
 QString clsJNB::GetKujiName(int32_t lngKujiType, int32_t lngKumi)
 {
-    QString name;
-    switch (lngKujiType) {
-    case Lottery::KujiToto: name = QStringLiteral("toto"); break;
-    case Lottery::KujiTotoGoal3: name = QStringLiteral("GOAL3"); break;
-    case Lottery::KujiMinitoto: name = QStringLiteral("minitoto"); break;
-    case Lottery::KujiTotoGoal2: name = QStringLiteral("GOAL2"); break;
-    default: break;
-    }
-    if (lngKumi == Lottery::KumiA)
-        name += QStringLiteral("A組");
-    else if (lngKumi == Lottery::KumiB)
-        name += QStringLiteral("B組");
-    return name;
+    return LotteryNames::KujiName(lngKujiType, lngKumi, u"minitoto");
 }
 
 // ---- Sheet and action ----

@@ -1,5 +1,7 @@
 #include "clsRBank.h"
 
+#include "LotteryNames.h"
+#include "RoundText.h"
 #include "SilentReport.h"
 #include "SiteAddress.h"
 #include "Trim.h"
@@ -33,48 +35,6 @@ constexpr std::array<Heading, 9> Headings = { {
 QString HeadingText(const QString& innerHTML)
 {
     return Runtime::Trim(innerHTML).remove(u'\r').remove(u'\n');
-}
-
-// The lottery named by the bold cell of a purchase table, compared exactly.
-struct TableName {
-    const char16_t* text;
-    Lottery::KujiType kujiType;
-    Lottery::Kumi kumi;
-};
-constexpr std::array<TableName, 5> TableNames = { {
-    { u"toto", Lottery::KujiToto, Lottery::KumiNone },
-    { u"totoGOAL3", Lottery::KujiTotoGoal3, Lottery::KumiNone },
-    { u"mini toto-A組", Lottery::KujiMinitoto, Lottery::KumiA },
-    { u"mini toto-B組", Lottery::KujiMinitoto, Lottery::KumiB },
-    { u"totoGOAL2", Lottery::KujiTotoGoal2, Lottery::KumiNone },
-} };
-
-// The lottery named on the single-entry form, blanks taken out, compared without letter case.
-struct FormName {
-    const char16_t* text;
-    Lottery::KujiType kujiType;
-};
-constexpr std::array<FormName, 5> FormNames = { {
-    { u"toto", Lottery::KujiToto },
-    { u"totoGOAL3", Lottery::KujiTotoGoal3 },
-    { u"minitoto-A組", Lottery::KujiMinitoto },
-    { u"minitoto-B組", Lottery::KujiMinitoto },
-    { u"totoGOAL2", Lottery::KujiTotoGoal2 },
-} };
-
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool IsDigits(const QString& text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
-QString RoundText(int32_t round)
-{
-    return QStringLiteral("第") + QString::number(round) + QStringLiteral("回");
 }
 
 }
@@ -247,7 +207,7 @@ bool clsRBank::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
         AddMessage(QStringLiteral("選択中の開催回が判別できません"));
         return false;
     }
-    const QString round = RoundText(lngKaisaikai);
+    const QString round = LotteryNames::Round(lngKaisaikai);
     if (selected != lngKaisaikai && !PageClickWait([&] { return LinkClickText(round); }, round + QStringLiteral(" は購入出来ません")))
         return false;
 
@@ -255,7 +215,7 @@ bool clsRBank::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
     for (const HtmlElement table : Ie().document().getElementsByTagName(QStringLiteral("table"))) {
         if (table.className() != u"table01 bgG01")
             continue;
-        const std::optional<TableKind> kind = GetTableKujiType(table);
+        const std::optional<LotteryNames::Kind> kind = GetTableKujiType(table);
         if (Ie().Stalled())
             return false;
         if (!kind || kind->kujiType != lngKujiType || kind->kumi != lngKumi)
@@ -275,9 +235,7 @@ bool clsRBank::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
 
 QString clsRBank::GetKaisaikaiNumber(const QString& text, int32_t start)
 {
-    const qsizetype from = start - 1;
-    const bool fourDigits = from + 3 < text.size() && IsDigit(text.at(from + 3));
-    return text.mid(from, fourDigits ? 4 : 3);
+    return Lottery::RoundText(text, start);
 }
 
 int32_t clsRBank::GetSelectKaisaikai()
@@ -292,7 +250,7 @@ int32_t clsRBank::GetSelectKaisaikai()
                 if (!cell.background().contains(QStringLiteral("parts_table07_select.gif"), Qt::CaseInsensitive))
                     continue;
                 const QString number = GetKaisaikaiNumber(cell.innerText(), 2);
-                if (IsDigits(number))
+                if (Lottery::IsPlainDigits(number))
                     return number.toInt();
             }
         }
@@ -300,19 +258,16 @@ int32_t clsRBank::GetSelectKaisaikai()
     });
 }
 
-std::optional<clsRBank::TableKind> clsRBank::GetTableKujiType(const HtmlElement& table)
+std::optional<LotteryNames::Kind> clsRBank::GetTableKujiType(const HtmlElement& table)
 {
-    return Trapped(QStringLiteral("GetTableKujiType"), std::optional<TableKind>(), [&]() -> std::optional<TableKind> {
+    return Trapped(QStringLiteral("GetTableKujiType"), std::optional<LotteryNames::Kind>(), [&]() -> std::optional<LotteryNames::Kind> {
         if (!LoadWait(10))
             return std::nullopt;
         for (const HtmlElement cell : table.getElementsByTagName(QStringLiteral("td"))) {
             if (cell.className() != u"bold")
                 continue;
-            const QString text = cell.innerText();
-            for (const TableName& name : TableNames) {
-                if (text == name.text)
-                    return TableKind { name.kujiType, name.kumi };
-            }
+            if (const std::optional<LotteryNames::Kind> kind = LotteryNames::ListedKind(cell.innerText()))
+                return kind;
         }
         return std::nullopt;
     });
@@ -346,19 +301,7 @@ bool clsRBank::TotoBuyClick()
 
 QString clsRBank::GetKujiName(int32_t lngKujiType, int32_t lngKumi)
 {
-    QString name;
-    switch (lngKujiType) {
-    case Lottery::KujiToto: name = QStringLiteral("toto"); break;
-    case Lottery::KujiTotoGoal3: name = QStringLiteral("GOAL3"); break;
-    case Lottery::KujiMinitoto: name = QStringLiteral("mini-"); break;
-    case Lottery::KujiTotoGoal2: name = QStringLiteral("GOAL2"); break;
-    default: break;
-    }
-    if (lngKumi == Lottery::KumiA)
-        name += QStringLiteral("A組");
-    else if (lngKumi == Lottery::KumiB)
-        name += QStringLiteral("B組");
-    return name;
+    return LotteryNames::KujiName(lngKujiType, lngKumi, u"mini-");
 }
 
 // ---- Sheet, points and purchase ----
@@ -374,11 +317,9 @@ Lottery::KujiType clsRBank::GetKujiType()
                 captionPassed = text == u"くじの種類";
                 continue;
             }
-            text.remove(u' ');
-            for (const FormName& name : FormNames) {
-                if (text.compare(QString::fromUtf16(name.text), Qt::CaseInsensitive) == 0)
-                    return name.kujiType;
-            }
+            const Lottery::KujiType kind = LotteryNames::FormKind(text.remove(u' '), Qt::CaseInsensitive);
+            if (kind != Lottery::KujiNone)
+                return kind;
         }
         return Lottery::KujiNone;
     });

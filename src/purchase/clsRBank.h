@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LotteryNames.h"
 #include "SiteDriver.h"
 
 #include <cstdint>
@@ -77,12 +78,8 @@ protected:
     bool TotoMenu();
     bool KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi);
     [[nodiscard]] int32_t GetSelectKaisaikai();
-    struct TableKind {
-        Lottery::KujiType kujiType = Lottery::KujiNone;
-        Lottery::Kumi kumi = Lottery::KumiNone;
-    };
     // The lottery of a purchase table, told by its first bold cell that names one.
-    [[nodiscard]] std::optional<TableKind> GetTableKujiType(const HtmlElement& table);
+    [[nodiscard]] std::optional<LotteryNames::Kind> GetTableKujiType(const HtmlElement& table);
     bool BuyLinkClick(const HtmlElement& table);
     // The toto purchase button of the bank's menu pages.
     bool TotoBuyClick();

@@ -1,5 +1,6 @@
 #include "clsRtoto.h"
 
+#include "LotteryNames.h"
 #include "RoundText.h"
 #include "Runtime.h"
 #include "SilentReport.h"
@@ -44,33 +45,6 @@ constexpr std::array<Heading, 10> Headings = { {
     { u"購入履歴・当せん結果：詳細", clsRtoto::PageHistoryDetail },
     { u"BIG購入：くじ選択", clsRtoto::PageBigSelect },
     { u"開催スケジュール", clsRtoto::PageSchedule },
-} };
-
-// The lottery of a form on the selection page, told by one of its dd texts.
-struct FormKind {
-    const char16_t* text;
-    Lottery::KujiType kujiType;
-    Lottery::Kumi kumi;
-};
-constexpr std::array<FormKind, 5> FormKinds = { {
-    { u"toto", Lottery::KujiToto, Lottery::KumiNone },
-    { u"totoGOAL3", Lottery::KujiTotoGoal3, Lottery::KumiNone },
-    { u"mini toto-A組", Lottery::KujiMinitoto, Lottery::KumiA },
-    { u"mini toto-B組", Lottery::KujiMinitoto, Lottery::KumiB },
-    { u"totoGOAL2", Lottery::KujiTotoGoal2, Lottery::KumiNone },
-} };
-
-// The lottery of the single entry form, told by its kind cell without blanks.
-struct FormName {
-    const char16_t* text;
-    Lottery::KujiType kujiType;
-};
-constexpr std::array<FormName, 5> FormNames = { {
-    { u"toto", Lottery::KujiToto },
-    { u"totoGOAL3", Lottery::KujiTotoGoal3 },
-    { u"minitoto-A組", Lottery::KujiMinitoto },
-    { u"minitoto-B組", Lottery::KujiMinitoto },
-    { u"totoGOAL2", Lottery::KujiTotoGoal2 },
 } };
 
 const QString Single = QStringLiteral("シングル");
@@ -201,7 +175,7 @@ bool clsRtoto::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
         AddMessage(QStringLiteral("選択中の開催回が判別できません"));
         return false;
     }
-    const QString round = QStringLiteral("第") + QString::number(lngKaisaikai) + QStringLiteral("回");
+    const QString round = LotteryNames::Round(lngKaisaikai);
     if (shown != lngKaisaikai && !ClickForPageWait([&] { return LinkClickText(round); }, round + QStringLiteral(" は購入出来ません")))
         return false;
 
@@ -267,13 +241,12 @@ bool clsRtoto::GetFormKujiType(const HtmlElement& form, Lottery::KujiType& kujiT
                 text.remove(QStringLiteral("\r\n")).remove(u'\n');
                 text = Runtime::Trim(text);
             }
-            for (const FormKind& kind : FormKinds) {
-                if (text != QString::fromUtf16(kind.text))
-                    continue;
-                kujiType = kind.kujiType;
-                kumi = kind.kumi;
-                return true;
-            }
+            const std::optional<LotteryNames::Kind> kind = LotteryNames::ListedKind(text);
+            if (!kind)
+                continue;
+            kujiType = kind->kujiType;
+            kumi = kind->kumi;
+            return true;
         }
         return false;
     });
@@ -289,19 +262,7 @@ bool clsRtoto::YosoLinkClick(const HtmlElement& form)
 
 QString clsRtoto::GetKujiName(int32_t lngKujiType, int32_t lngKumi)
 {
-    QString name;
-    switch (lngKujiType) {
-    case Lottery::KujiToto: name = QStringLiteral("toto"); break;
-    case Lottery::KujiTotoGoal3: name = QStringLiteral("GOAL3"); break;
-    case Lottery::KujiMinitoto: name = QStringLiteral("mini-"); break;
-    case Lottery::KujiTotoGoal2: name = QStringLiteral("GOAL2"); break;
-    default: break;
-    }
-    if (lngKumi == Lottery::KumiA)
-        name += QStringLiteral("A組");
-    else if (lngKumi == Lottery::KumiB)
-        name += QStringLiteral("B組");
-    return name;
+    return LotteryNames::KujiName(lngKujiType, lngKumi, u"mini-");
 }
 
 // ---- The sheet ----
@@ -318,12 +279,7 @@ Lottery::KujiType clsRtoto::GetKujiType()
                 continue;
             // Only the first cell that names the single entry counts.
             text.remove(Single, Qt::CaseInsensitive);
-            text = Runtime::Trim(text).remove(u' ');
-            for (const FormName& name : FormNames) {
-                if (text == QString::fromUtf16(name.text))
-                    return name.kujiType;
-            }
-            return Lottery::KujiNone;
+            return LotteryNames::FormKind(Runtime::Trim(text).remove(u' '), Qt::CaseSensitive);
         }
         return Lottery::KujiNone;
     });
