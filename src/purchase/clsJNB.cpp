@@ -130,7 +130,7 @@ clsJNB::clsJNB(QObject* parent)
 }
 
 clsJNB::clsJNB(const Addresses& addresses, QObject* parent)
-    : SiteDriver(Site { QStringLiteral("JNB"), 1000 }, parent)
+    : BankDriver(Site { QStringLiteral("JNB"), 1000 }, parent)
     , m_LoginPage(addresses.loginPage)
     , m_LoginSite(addresses.loginSite)
     , m_Origin(OriginOf(addresses.loginSite))
@@ -144,33 +144,9 @@ bool clsJNB::LoginClick()
     return Trapped(QStringLiteral("LoginClick"), false, [&] { return Ie().CommandButtonClick(QStringLiteral("ログイン")); });
 }
 
-void clsJNB::BeforeOpen()
+QStringList clsJNB::LogoutLinks() const
 {
-    m_LoginWaiting = true;
-    m_LoginDone = false;
-}
-
-SiteDriver::LoginState clsJNB::LoginTest()
-{
-    if (!m_LoginWaiting)
-        return LoginState::Over;
-    if (!m_LoginDone)
-        return LoginState::Waiting;
-    m_LoginWaiting = false;
-    return LoginState::LoggedIn;
-}
-
-bool clsJNB::AfterLogin(bool /*newWindow*/)
-{
-    return TotoMenu();
-}
-
-bool clsJNB::Logout()
-{
-    if (!LinkClick(LogoutLink) && !LinkClick(LogoutLinkOther))
-        AddMessage(QStringLiteral("ログアウトが見つかりません"));
-    // The main window goes on with its closing work whatever happened.
-    return false;
+    return { LogoutLink, LogoutLinkOther };
 }
 
 // ---- Page tracker ----
@@ -212,11 +188,11 @@ PageCode clsJNB::GetUrlPosition()
         }
         if (code == PageNone)
             JNBErrMsgCheck();
-        if (code == PageNone && m_LoginWaiting) {
+        if (code == PageNone && LoginWaiting()) {
             if (Ie().GetTitle() == LoginTitle)
                 code = PageLogin;
             if (LinkCheck(LogoutLinkOther))
-                m_LoginDone = true;
+                NoteLoggedIn();
         }
     } catch (...) {
         SilentReport::ErrReport(QStringLiteral("GetUrlPosition"));
@@ -309,7 +285,7 @@ bool clsJNB::TotoMenu()
 
 bool clsJNB::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
-    m_LoginWaiting = false;
+    EndLoginWait();
     if (!LoadWait(10))
         return false;
     if (!TotoMenu())
@@ -383,11 +359,6 @@ QString clsJNB::GetKujiName(int32_t lngKujiType, int32_t lngKumi)
 }
 
 // ---- Sheet and action ----
-
-void clsJNB::BeforeSendData()
-{
-    m_LoginWaiting = false;
-}
 
 Lottery::KujiType clsJNB::GetKujiType()
 {

@@ -50,7 +50,7 @@ clsRBank::clsRBank(QObject* parent)
 }
 
 clsRBank::clsRBank(Addresses addresses, QObject* parent)
-    : SiteDriver(Site { QStringLiteral("楽天銀行"), 810 }, parent)
+    : BankDriver(Site { QStringLiteral("楽天銀行"), 810 }, parent)
     , m_Addresses(std::move(addresses))
 {
 }
@@ -74,28 +74,6 @@ QStringList clsRBank::AttachAddresses() const
 {
     // The bank's window is looked for twice.
     return { m_Addresses.site, m_Addresses.site };
-}
-
-void clsRBank::BeforeOpen()
-{
-    m_LoginWaiting = true;
-    m_LoginDone = false;
-}
-
-SiteDriver::LoginState clsRBank::LoginTest()
-{
-    // A step started meanwhile ends the wait.
-    if (!m_LoginWaiting)
-        return LoginState::Over;
-    if (!m_LoginDone)
-        return LoginState::Waiting;
-    m_LoginWaiting = false;
-    return LoginState::LoggedIn;
-}
-
-bool clsRBank::AfterLogin(bool /*newWindow*/)
-{
-    return TotoMenu();
 }
 
 // ---- Page tracker ----
@@ -135,13 +113,13 @@ PageCode clsRBank::GetUrlPosition()
             code = match->code;
             break;
         }
-        if (code == PageNone && m_LoginWaiting) {
+        if (code == PageNone && LoginWaiting()) {
             const QString title = Ie().GetTitle();
             if (title == u"楽天銀行へようこそ")
                 code = PageWelcome;
             const bool loggedIn = m_OldOs ? title == u"Rakuten Bank" : LinkCheck(QStringLiteral("BALANCE_INQUIRY_START"));
             if (loggedIn)
-                m_LoginDone = true;
+                NoteLoggedIn();
         }
     } catch (...) {
         SilentReport::ErrReport(QStringLiteral("GetUrlPosition"));
@@ -186,7 +164,7 @@ bool clsRBank::TotoMenu()
 
 bool clsRBank::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
-    m_LoginWaiting = false;
+    EndLoginWait();
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
         return LoadWait(10) && TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi);
     });
@@ -375,9 +353,7 @@ bool clsRBank::ActionClick()
     });
 }
 
-bool clsRBank::Logout()
+QStringList clsRBank::LogoutLinks() const
 {
-    if (!LinkClick(QStringLiteral("LOGOUT_CONFIRM_START")) && !LinkClick(QStringLiteral("LOGOUT_START")))
-        AddMessage(QStringLiteral("ログアウトが見つかりません"));
-    return false;
+    return { QStringLiteral("LOGOUT_CONFIRM_START"), QStringLiteral("LOGOUT_START") };
 }

@@ -18,13 +18,13 @@ public:
     using clsRBank::Ie;
     using clsRBank::KaisaikaiKujiSelect;
     using clsRBank::LinkClickText;
+    using clsRBank::LoginDone;
+    using clsRBank::LoginWaiting;
     using clsRBank::SetSingleCheck;
     using clsRBank::TotoBuyClick;
     using clsRBank::TotoMenu;
 
     void ClearPagePosition() { m_PagePosition = PageNone; }
-    [[nodiscard]] bool LoginWaiting() const { return m_LoginWaiting; }
-    [[nodiscard]] bool LoginDone() const { return m_LoginDone; }
     // Stands in for the old system, whose login is told by the page title.
     void OldOs(bool value) { m_OldOs = value; }
 };
