@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckData.h"
+#include "ElementCollection.h"
 #include "HtmlElement.h"
 #include "LotteryCodes.h"
 #include "Runtime.h"
@@ -137,6 +138,10 @@ protected:
     // LinkClick and LinkClickText polled by ClickWait, for a link that may not be there yet.
     bool LinkClickWait(const QString& text, AddressMatch match = AddressMatch::Contains);
     bool LinkClickTextWait(const QString& text, TextMatch match = TextMatch::Trimmed);
+    // Clicks the first element of the collection that the test picks; True when it clicked. No
+    // load wait follows.
+    template <typename Match>
+    static bool ClickFirst(const ElementCollection& elements, Match&& match);
 
     // The sheet's marks onto the page's boxes, after the shape test of the kind. A box is clicked
     // (the page's handlers run) at the site's clicked position and set directly elsewhere; only a
@@ -251,6 +256,18 @@ bool SiteDriver::PageClickWait(Click&& click, const QString& missingLine, const 
     if (!shownLine.isEmpty())
         AddMessage(shownLine);
     return DocumentCompleteWait();
+}
+
+template <typename Match>
+bool SiteDriver::ClickFirst(const ElementCollection& elements, Match&& match)
+{
+    for (const HtmlElement element : elements) {
+        if (!match(element))
+            continue;
+        element.click();
+        return true;
+    }
+    return false;
 }
 
 template <typename Test>

@@ -37,6 +37,12 @@ QString HeadingText(const QString& innerHTML)
     return Runtime::Trim(innerHTML).remove(u'\r').remove(u'\n');
 }
 
+// Picks a link whose markup holds the text, ignoring letter case.
+auto Holding(const QString& markup)
+{
+    return [markup](const HtmlElement& link) { return link.innerHTML().contains(markup, Qt::CaseInsensitive); };
+}
+
 }
 
 clsRBank::Addresses clsRBank::BankAddresses()
@@ -254,26 +260,14 @@ std::optional<LotteryNames::Kind> clsRBank::GetTableKujiType(const HtmlElement& 
 bool clsRBank::BuyLinkClick(const HtmlElement& table)
 {
     return Trapped(QStringLiteral("BuyLinkClick"), false, [&] {
-        for (const HtmlElement link : table.getElementsByTagName(QStringLiteral("a"))) {
-            if (!link.innerHTML().contains(QStringLiteral("購入する"), Qt::CaseInsensitive))
-                continue;
-            link.click();
-            return true;
-        }
-        return false;
+        return ClickFirst(table.getElementsByTagName(QStringLiteral("a")), Holding(QStringLiteral("購入する")));
     });
 }
 
 bool clsRBank::TotoBuyClick()
 {
     return Trapped(QStringLiteral("TotoBuyClick"), false, [&] {
-        for (const HtmlElement link : Ie().document().links()) {
-            if (!link.innerHTML().contains(QStringLiteral("btn_buy_toto.gif"), Qt::CaseInsensitive))
-                continue;
-            link.click();
-            return true;
-        }
-        return false;
+        return ClickFirst(Ie().document().links(), Holding(QStringLiteral("btn_buy_toto.gif")));
     });
 }
 

@@ -49,19 +49,6 @@ constexpr std::array<Heading, 10> Headings = { {
 
 const QString Single = QStringLiteral("シングル");
 
-// Clicks the first input of the list that the test picks; True when it clicked.
-template <typename Match>
-bool ClickFirstInput(const ElementCollection& inputs, Match&& match)
-{
-    for (const HtmlElement input : inputs) {
-        if (!match(input))
-            continue;
-        input.click();
-        return true;
-    }
-    return false;
-}
-
 bool IsGoal(Lottery::KujiType kujiType)
 {
     return kujiType == Lottery::KujiTotoGoal3 || kujiType == Lottery::KujiTotoGoal2;
@@ -255,8 +242,8 @@ bool clsRtoto::GetFormKujiType(const HtmlElement& form, Lottery::KujiType& kujiT
 bool clsRtoto::YosoLinkClick(const HtmlElement& form)
 {
     return Trapped(QStringLiteral("YosoLinkClick"), false, [&] {
-        return ClickFirstInput(form.getElementsByTagName(QStringLiteral("input")),
-                               [](const HtmlElement& input) { return Runtime::Trim(input.value()) == u"予想を入力する"; });
+        return ClickFirst(form.getElementsByTagName(QStringLiteral("input")),
+                          [](const HtmlElement& input) { return Runtime::Trim(input.value()) == u"予想を入力する"; });
     });
 }
 
@@ -380,8 +367,8 @@ bool clsRtoto::PayClick(uint8_t bytType)
             name = QStringLiteral("kc_card");
         else
             return false;
-        return ClickFirstInput(Ie().document().getElementsByTagName(QStringLiteral("input")),
-                               [&name](const HtmlElement& input) { return input.name() == name; });
+        return ClickFirst(Ie().document().getElementsByTagName(QStringLiteral("input")),
+                          [&name](const HtmlElement& input) { return input.name() == name; });
     });
 }
 
@@ -390,8 +377,8 @@ bool clsRtoto::TitleClick(const QString& text)
     return Trapped(QStringLiteral("TitleClick"), false, [&] {
         if (text.isEmpty())
             return false;
-        return ClickFirstInput(Ie().document().getElementsByTagName(QStringLiteral("input")),
-                               [&text](const HtmlElement& input) { return input.title() == text; });
+        return ClickFirst(Ie().document().getElementsByTagName(QStringLiteral("input")),
+                          [&text](const HtmlElement& input) { return input.title() == text; });
     });
 }
 
