@@ -13,6 +13,7 @@
 //     bool TickSheet();            the driver's ticking of the sheet alone
 //     bool TurnPage();             that button and wait alone, on the fresh page
 // and gets a figure for each, so the two others can be told apart from the site's page load.
+// SheetStore (SheetStore.h) gives all of these but OpenSheet.
 
 #include "CheckData.h"
 #include "DocumentContext.h"
@@ -67,7 +68,7 @@ QString TickScriptOf(const Store& store)
         return NameTickScript();
 }
 
-template <typename Store, bool (Store::*Send)() = &Store::SendSheet>
+template <typename Store, auto Send = &Store::SendSheet>
 void SendData(benchmark::State& state, Store* store)
 {
     for (auto _ : state) {

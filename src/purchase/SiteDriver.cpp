@@ -327,6 +327,16 @@ bool SiteDriver::LinkClickText(const QString& text, TextMatch match)
     return Trapped(QStringLiteral("LinkClickText"), false, [&] { return ClickIfFound(FindLinkByText(text, match)); });
 }
 
+bool SiteDriver::LinkClickWait(const QString& text, AddressMatch match)
+{
+    return ClickWait([&] { return LinkClick(text, match); });
+}
+
+bool SiteDriver::LinkClickTextWait(const QString& text, TextMatch match)
+{
+    return ClickWait([&] { return LinkClickText(text, match); });
+}
+
 bool SiteDriver::HasSheetShape(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck)
 {
     const int32_t positions = Lottery::PositionCount(kujiType);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckData.h"
+#include "ElementCollection.h"
 #include "HtmlElement.h"
 #include "LotteryCodes.h"
 #include "Runtime.h"
@@ -114,6 +115,11 @@ protected:
     // line when RunStop ran or the browser closed. It does not wait for the page the click opens.
     template <typename Click>
     bool ClickWait(Click&& click);
+    // Clears PagePosition, runs a click that should bring a page and waits for it; when nothing was
+    // clicked, logs the missing line and gives False. The shown line goes between the click and the
+    // wait. An empty line is not logged.
+    template <typename Click>
+    bool PageClickWait(Click&& click, const QString& missingLine, const QString& shownLine = QString());
     // Polls every 10 ms until the test holds (True) or RunStop ran or the browser closed (False).
     // For the waits that have no time-out.
     template <typename Test>
@@ -130,6 +136,13 @@ protected:
     bool LinkClick(const QString& text, AddressMatch match = AddressMatch::Contains);
     bool LinkCheckText(const QString& text, TextMatch match = TextMatch::Trimmed);
     bool LinkClickText(const QString& text, TextMatch match = TextMatch::Trimmed);
+    // LinkClick and LinkClickText polled by ClickWait, for a link that may not be there yet.
+    bool LinkClickWait(const QString& text, AddressMatch match = AddressMatch::Contains);
+    bool LinkClickTextWait(const QString& text, TextMatch match = TextMatch::Trimmed);
+    // Clicks the first element of the collection that the test picks; True when it clicked. No
+    // load wait follows.
+    template <typename Match>
+    static bool ClickFirst(const ElementCollection& elements, Match&& match);
 
     // The sheet's marks onto the page's boxes, after the shape test of the kind. A box is clicked
     // (the page's handlers run) at the site's clicked position and set directly elsewhere; only a
@@ -230,6 +243,32 @@ bool SiteDriver::ClickWait(Click&& click)
         Runtime::Sleep(10);
         Runtime::DoEvents();
     }
+}
+
+template <typename Click>
+bool SiteDriver::PageClickWait(Click&& click, const QString& missingLine, const QString& shownLine)
+{
+    m_PagePosition = 0;
+    if (!click()) {
+        if (!missingLine.isEmpty())
+            AddMessage(missingLine);
+        return false;
+    }
+    if (!shownLine.isEmpty())
+        AddMessage(shownLine);
+    return DocumentCompleteWait();
+}
+
+template <typename Match>
+bool SiteDriver::ClickFirst(const ElementCollection& elements, Match&& match)
+{
+    for (const HtmlElement element : elements) {
+        if (!match(element))
+            continue;
+        element.click();
+        return true;
+    }
+    return false;
 }
 
 template <typename Test>

@@ -1,6 +1,7 @@
 #include "clsJNB.h"
 
 #include "HtmlDocument.h"
+#include "LotteryNames.h"
 #include "SilentReport.h"
 #include "SiteAddress.h"
 #include "Trim.h"
@@ -129,7 +130,7 @@ clsJNB::clsJNB(QObject* parent)
 }
 
 clsJNB::clsJNB(const Addresses& addresses, QObject* parent)
-    : SiteDriver(Site { QStringLiteral("JNB"), 1000 }, parent)
+    : BankDriver(Site { QStringLiteral("JNB"), 1000 }, parent)
     , m_LoginPage(addresses.loginPage)
     , m_LoginSite(addresses.loginSite)
     , m_Origin(OriginOf(addresses.loginSite))
@@ -143,33 +144,9 @@ bool clsJNB::LoginClick()
     return Trapped(QStringLiteral("LoginClick"), false, [&] { return Ie().CommandButtonClick(QStringLiteral("ログイン")); });
 }
 
-void clsJNB::BeforeOpen()
+QStringList clsJNB::LogoutLinks() const
 {
-    m_LoginWaiting = true;
-    m_LoginDone = false;
-}
-
-SiteDriver::LoginState clsJNB::LoginTest()
-{
-    if (!m_LoginWaiting)
-        return LoginState::Over;
-    if (!m_LoginDone)
-        return LoginState::Waiting;
-    m_LoginWaiting = false;
-    return LoginState::LoggedIn;
-}
-
-bool clsJNB::AfterLogin(bool /*newWindow*/)
-{
-    return TotoMenu();
-}
-
-bool clsJNB::Logout()
-{
-    if (!LinkClick(LogoutLink) && !LinkClick(LogoutLinkOther))
-        AddMessage(QStringLiteral("ログアウトが見つかりません"));
-    // The main window goes on with its closing work whatever happened.
-    return false;
+    return { LogoutLink, LogoutLinkOther };
 }
 
 // ---- Page tracker ----
@@ -211,11 +188,11 @@ PageCode clsJNB::GetUrlPosition()
         }
         if (code == PageNone)
             JNBErrMsgCheck();
-        if (code == PageNone && m_LoginWaiting) {
+        if (code == PageNone && LoginWaiting()) {
             if (Ie().GetTitle() == LoginTitle)
                 code = PageLogin;
             if (LinkCheck(LogoutLinkOther))
-                m_LoginDone = true;
+                NoteLoggedIn();
         }
     } catch (...) {
         SilentReport::ErrReport(QStringLiteral("GetUrlPosition"));
@@ -288,11 +265,6 @@ QString clsJNB::PageLine(PageCode code) const
 
 // ---- Walks ----
 
-bool clsJNB::LinkClickWait(const QString& text)
-{
-    return ClickWait([&] { return LinkClick(text); });
-}
-
 bool clsJNB::TotoMenu()
 {
     if (!LinkCheck(TotoLink)) {
@@ -307,18 +279,13 @@ bool clsJNB::TotoMenu()
             return false;
         }
     }
-    m_PagePosition = PageNone;
-    if (!LinkClickWait(TotoLink)) {
-        AddMessage(QStringLiteral("JNB-totoが見つかりません"));
-        return false;
-    }
-    AddMessage(QStringLiteral("JNB-totoを表示"));
-    return DocumentCompleteWait();
+    return PageClickWait([&] { return LinkClickWait(TotoLink); }, QStringLiteral("JNB-totoが見つかりません"),
+                         QStringLiteral("JNB-totoを表示"));
 }
 
 bool clsJNB::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
-    m_LoginWaiting = false;
+    EndLoginWait();
     if (!LoadWait(10))
         return false;
     if (!TotoMenu())
@@ -379,39 +346,19 @@ std::optional<clsJNB::ScriptArgs> clsJNB::GetJavascriptArgs(const QString& addre
 bool clsJNB::KujiLinkIdClick(int32_t lngID, int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
     if (lngID < 1) {
-        AddMessage(QStringLiteral("第") + QString::number(lngKaisaikai) + QStringLiteral("回 ") + GetKujiName(lngKujiType, lngKumi)
+        AddMessage(LotteryNames::Round(lngKaisaikai) + QStringLiteral(" ") + GetKujiName(lngKujiType, lngKumi)
                    + QStringLiteral(" は購入出来ません"));
         return false;
     }
-    m_PagePosition = PageNone;
-    if (!Ie().LinkIdClick(lngID))
-        return false;
-    return DocumentCompleteWait();
+    return PageClickWait([&] { return Ie().LinkIdClick(lngID); }, QString());
 }
 
 QString clsJNB::GetKujiName(int32_t lngKujiType, int32_t lngKumi)
 {
-    QString name;
-    switch (lngKujiType) {
-    case Lottery::KujiToto: name = QStringLiteral("toto"); break;
-    case Lottery::KujiTotoGoal3: name = QStringLiteral("GOAL3"); break;
-    case Lottery::KujiMinitoto: name = QStringLiteral("minitoto"); break;
-    case Lottery::KujiTotoGoal2: name = QStringLiteral("GOAL2"); break;
-    default: break;
-    }
-    if (lngKumi == Lottery::KumiA)
-        name += QStringLiteral("A組");
-    else if (lngKumi == Lottery::KumiB)
-        name += QStringLiteral("B組");
-    return name;
+    return LotteryNames::KujiName(lngKujiType, lngKumi, u"minitoto");
 }
 
 // ---- Sheet and action ----
-
-void clsJNB::BeforeSendData()
-{
-    m_LoginWaiting = false;
-}
 
 Lottery::KujiType clsJNB::GetKujiType()
 {
@@ -429,10 +376,7 @@ Lottery::KujiType clsJNB::GetKujiType()
 
 QString clsJNB::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const
 {
-    // The three-mark lotteries label home win, draw and away win "1", "0" and "2".
-    static const std::array<QString, 3> ThreeMarkLabels = { QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2") };
-    const QString label = Lottery::MarkCount(kujiType) == 3 ? ThreeMarkLabels.at(static_cast<size_t>(mark)) : QString::number(mark);
-    return QStringLiteral("VOTE_%1_MATCHUP_%2_VALUE_").arg(entry).arg(position) + label;
+    return QStringLiteral("VOTE_%1_MATCHUP_%2_VALUE_").arg(entry).arg(position) + MarkLabel(kujiType, mark);
 }
 
 bool clsJNB::SetSingleCheck(Lottery::KujiType kujiType, const Lottery::CheckData& blnCheck)
@@ -444,12 +388,8 @@ bool clsJNB::SetSingleCheck(Lottery::KujiType kujiType, const Lottery::CheckData
 bool clsJNB::AfterSendData()
 {
     const QString caption = NextCaption(m_TickedKind);
-    m_PagePosition = PageNone;
-    if (!Ie().CommandButtonClick_Rev(caption)) {
-        AddMessage(caption + QStringLiteral("ボタンが見つかりません"));
-        return false;
-    }
-    return DocumentCompleteWait() && m_PagePosition == PageConfirm;
+    return PageClickWait([&] { return Ie().CommandButtonClick_Rev(caption); }, caption + QStringLiteral("ボタンが見つかりません"))
+        && m_PagePosition == PageConfirm;
 }
 
 bool clsJNB::CommandButtonCheck(const QString& caption)
@@ -492,18 +432,7 @@ bool clsJNB::ActionClick()
     if (!CommandButtonCheck(caption))
         return false;
     AddMessage(caption + QStringLiteral("ボタンをクリック"));
-    m_PagePosition = PageNone;
-    if (!Ie().CommandButtonClick_Rev(caption)) {
-        AddMessage(caption + QStringLiteral("ボタンが見つかりません"));
-        return false;
-    }
-    if (!DocumentCompleteWait())
-        return false;
     // Any other page (an error, the login, an earlier step) means the purchase did not go on.
-    if (m_PagePosition != result) {
-        AddMessage(caption + QStringLiteral("の結果ではないページを表示 (ページ ") + QString::number(m_PagePosition)
-                   + QStringLiteral(")"));
-        return false;
-    }
-    return true;
+    return PageClickWait([&] { return Ie().CommandButtonClick_Rev(caption); }, caption + QStringLiteral("ボタンが見つかりません"))
+        && IsResultPage(caption, result);
 }

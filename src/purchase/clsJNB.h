@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SiteDriver.h"
+#include "BankDriver.h"
 
 #include <QString>
 #include <QStringView>
@@ -14,7 +14,7 @@
 // links, finds the link of a round and lottery by the arguments of its script call, ticks one
 // sheet and presses the form's confirm or next button, then the bank's "確定" and "申し込み"
 // buttons. It logs out through the bank's logout links.
-class clsJNB : public SiteDriver {
+class clsJNB : public BankDriver {
     Q_OBJECT
 public:
     // Page codes of the bank's toto pages.
@@ -49,8 +49,6 @@ public:
 
     // Presses the login page's "ログイン" button; no line.
     bool LoginClick() override;
-    // Clicks the bank's logout link; False in every outcome, also after a click.
-    virtual bool Logout();
     // Ends a login wait still running, walks to the bank's toto page and, for a round other than 0,
     // opens the single-entry page of the round, lottery and group.
     bool KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi) override;
@@ -63,15 +61,11 @@ public:
 protected:
     [[nodiscard]] QString LoginAddress() const override { return m_LoginPage; }
     [[nodiscard]] QStringList AttachAddresses() const override { return { m_LoginSite }; }
-    void BeforeOpen() override;
-    [[nodiscard]] LoginState LoginTest() override;
-    bool AfterLogin(bool newWindow) override;
 
     [[nodiscard]] Screening ScreenDocument(const QString& URL) override;
     [[nodiscard]] PageCode PageCodeFor(const QString& URL) override;
     [[nodiscard]] QString PageLine(PageCode code) const override;
 
-    void BeforeSendData() override;
     [[nodiscard]] Lottery::KujiType GetKujiType() override;
     [[nodiscard]] QString CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const override;
     [[nodiscard]] int32_t ClickedPosition(int32_t lastPosition) const override { return lastPosition; }
@@ -86,10 +80,8 @@ protected:
     };
 
     // The steps' parts, protected so that tests can walk them one by one.
-    [[nodiscard]] bool LoginWaiting() const { return m_LoginWaiting; }
-    [[nodiscard]] bool LoginDone() const { return m_LoginDone; }
-    bool TotoMenu();
-    bool LinkClickWait(const QString& text);
+    bool TotoMenu() override;
+    [[nodiscard]] QStringList LogoutLinks() const override;
     bool KujiLinkIdClick(int32_t lngID, int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi);
     [[nodiscard]] int32_t GetLinkId(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi);
     [[nodiscard]] int32_t GetLinkIdLoop(int32_t lngKaisaikai, int32_t first, int32_t code);
@@ -109,8 +101,6 @@ private:
     QString m_LoginSite;
     // The bank's origin, taken from the login site.
     QString m_Origin;
-    bool m_LoginWaiting = false;
-    bool m_LoginDone = false;
     // The lottery of the sheet just ticked, which chooses the form's next button.
     Lottery::KujiType m_TickedKind = Lottery::KujiNone;
 };

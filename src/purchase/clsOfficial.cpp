@@ -1,6 +1,7 @@
 #include "clsOfficial.h"
 
 #include "DocumentContext.h"
+#include "LotteryNames.h"
 #include "SilentReport.h"
 #include "SiteAddress.h"
 #include "clsIE.h"
@@ -323,7 +324,7 @@ bool clsOfficial::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t 
         if (lngKaisaikai == 0)
             return true;
         if (GetKaisaikai() != lngKaisaikai && !KaisaikaiSelect(lngKaisaikai)) {
-            AddMessage(QStringLiteral("第") + QString::number(lngKaisaikai) + QStringLiteral("回 は購入できません"));
+            AddMessage(LotteryNames::Round(lngKaisaikai) + QStringLiteral(" は購入できません"));
             return false;
         }
         if (GetKujiId() != wanted && !CommoditySelect(wanted)) {
@@ -369,7 +370,7 @@ int32_t clsOfficial::GetKaisaikai()
 
 bool clsOfficial::KaisaikaiSelect(int32_t lngKaisaikai)
 {
-    const QString text = QStringLiteral("第") + QString::number(lngKaisaikai) + QStringLiteral("回");
+    const QString text = LotteryNames::Round(lngKaisaikai);
     ClearPageChanged();
     if (!LinkCheckText(text))
         return false;

@@ -1,5 +1,7 @@
 #include "clsRBank.h"
 
+#include "LotteryNames.h"
+#include "RoundText.h"
 #include "SilentReport.h"
 #include "SiteAddress.h"
 #include "Trim.h"
@@ -35,46 +37,10 @@ QString HeadingText(const QString& innerHTML)
     return Runtime::Trim(innerHTML).remove(u'\r').remove(u'\n');
 }
 
-// The lottery named by the bold cell of a purchase table, compared exactly.
-struct TableName {
-    const char16_t* text;
-    Lottery::KujiType kujiType;
-    Lottery::Kumi kumi;
-};
-constexpr std::array<TableName, 5> TableNames = { {
-    { u"toto", Lottery::KujiToto, Lottery::KumiNone },
-    { u"totoGOAL3", Lottery::KujiTotoGoal3, Lottery::KumiNone },
-    { u"mini toto-A組", Lottery::KujiMinitoto, Lottery::KumiA },
-    { u"mini toto-B組", Lottery::KujiMinitoto, Lottery::KumiB },
-    { u"totoGOAL2", Lottery::KujiTotoGoal2, Lottery::KumiNone },
-} };
-
-// The lottery named on the single-entry form, blanks taken out, compared without letter case.
-struct FormName {
-    const char16_t* text;
-    Lottery::KujiType kujiType;
-};
-constexpr std::array<FormName, 5> FormNames = { {
-    { u"toto", Lottery::KujiToto },
-    { u"totoGOAL3", Lottery::KujiTotoGoal3 },
-    { u"minitoto-A組", Lottery::KujiMinitoto },
-    { u"minitoto-B組", Lottery::KujiMinitoto },
-    { u"totoGOAL2", Lottery::KujiTotoGoal2 },
-} };
-
-bool IsDigit(QChar c)
+// Picks a link whose markup holds the text, ignoring letter case.
+auto Holding(const QString& markup)
 {
-    return c >= u'0' && c <= u'9';
-}
-
-bool IsDigits(const QString& text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
-QString RoundText(int32_t round)
-{
-    return QStringLiteral("第") + QString::number(round) + QStringLiteral("回");
+    return [markup](const HtmlElement& link) { return link.innerHTML().contains(markup, Qt::CaseInsensitive); };
 }
 
 }
@@ -90,7 +56,7 @@ clsRBank::clsRBank(QObject* parent)
 }
 
 clsRBank::clsRBank(Addresses addresses, QObject* parent)
-    : SiteDriver(Site { QStringLiteral("楽天銀行"), 810 }, parent)
+    : BankDriver(Site { QStringLiteral("楽天銀行"), 810 }, parent)
     , m_Addresses(std::move(addresses))
 {
 }
@@ -114,28 +80,6 @@ QStringList clsRBank::AttachAddresses() const
 {
     // The bank's window is looked for twice.
     return { m_Addresses.site, m_Addresses.site };
-}
-
-void clsRBank::BeforeOpen()
-{
-    m_LoginWaiting = true;
-    m_LoginDone = false;
-}
-
-SiteDriver::LoginState clsRBank::LoginTest()
-{
-    // A step started meanwhile ends the wait.
-    if (!m_LoginWaiting)
-        return LoginState::Over;
-    if (!m_LoginDone)
-        return LoginState::Waiting;
-    m_LoginWaiting = false;
-    return LoginState::LoggedIn;
-}
-
-bool clsRBank::AfterLogin(bool /*newWindow*/)
-{
-    return TotoMenu();
 }
 
 // ---- Page tracker ----
@@ -175,13 +119,13 @@ PageCode clsRBank::GetUrlPosition()
             code = match->code;
             break;
         }
-        if (code == PageNone && m_LoginWaiting) {
+        if (code == PageNone && LoginWaiting()) {
             const QString title = Ie().GetTitle();
             if (title == u"楽天銀行へようこそ")
                 code = PageWelcome;
             const bool loggedIn = m_OldOs ? title == u"Rakuten Bank" : LinkCheck(QStringLiteral("BALANCE_INQUIRY_START"));
             if (loggedIn)
-                m_LoginDone = true;
+                NoteLoggedIn();
         }
     } catch (...) {
         SilentReport::ErrReport(QStringLiteral("GetUrlPosition"));
@@ -208,22 +152,6 @@ QString clsRBank::PageLine(PageCode code) const
 
 // ---- Walks ----
 
-bool clsRBank::LinkClickTextWait(const QString& text)
-{
-    return ClickWait([&] { return LinkClickText(text); });
-}
-
-bool clsRBank::LinkPageWait(const QString& text, const QString& missingLine, const QString& showingLine)
-{
-    m_PagePosition = PageNone;
-    if (!LinkClickTextWait(text)) {
-        AddMessage(missingLine);
-        return false;
-    }
-    AddMessage(showingLine);
-    return DocumentCompleteWait();
-}
-
 bool clsRBank::TotoMenu()
 {
     // The presence tests compare the links' texts untrimmed; the clicks trim them.
@@ -232,15 +160,17 @@ bool clsRBank::TotoMenu()
             AddMessage(QStringLiteral("トップへ戻るリンクが見つかりません"));
             return false;
         }
-        if (!LinkPageWait(QStringLiteral("BIG・toto"), QStringLiteral("楽天銀行totoが見つかりません"), QStringLiteral("楽天銀行totoを表示中")))
+        if (!PageClickWait([&] { return LinkClickTextWait(QStringLiteral("BIG・toto")); }, QStringLiteral("楽天銀行totoが見つかりません"),
+                           QStringLiteral("楽天銀行totoを表示中")))
             return false;
     }
-    return LinkPageWait(QStringLiteral("toto購入"), QStringLiteral("toto購入が見つかりません"), QStringLiteral("toto購入を表示中"));
+    return PageClickWait([&] { return LinkClickTextWait(QStringLiteral("toto購入")); }, QStringLiteral("toto購入が見つかりません"),
+                         QStringLiteral("toto購入を表示中"));
 }
 
 bool clsRBank::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
-    m_LoginWaiting = false;
+    EndLoginWait();
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
         return LoadWait(10) && TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi);
     });
@@ -261,22 +191,15 @@ bool clsRBank::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
         AddMessage(QStringLiteral("選択中の開催回が判別できません"));
         return false;
     }
-    const QString round = RoundText(lngKaisaikai);
-    if (selected != lngKaisaikai) {
-        m_PagePosition = PageNone;
-        if (!LinkClickText(round)) {
-            AddMessage(round + QStringLiteral(" は購入出来ません"));
-            return false;
-        }
-        if (!DocumentCompleteWait())
-            return false;
-    }
+    const QString round = LotteryNames::Round(lngKaisaikai);
+    if (selected != lngKaisaikai && !PageClickWait([&] { return LinkClickText(round); }, round + QStringLiteral(" は購入出来ません")))
+        return false;
 
     bool clicked = false;
     for (const HtmlElement table : Ie().document().getElementsByTagName(QStringLiteral("table"))) {
         if (table.className() != u"table01 bgG01")
             continue;
-        const std::optional<TableKind> kind = GetTableKujiType(table);
+        const std::optional<LotteryNames::Kind> kind = GetTableKujiType(table);
         if (Ie().Stalled())
             return false;
         if (!kind || kind->kujiType != lngKujiType || kind->kumi != lngKumi)
@@ -288,23 +211,15 @@ bool clsRBank::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
             return false;
         break;
     }
-    if (clicked) {
-        m_PagePosition = PageNone;
-        if (!LinkClickText(QStringLiteral("シングル"))) {
-            AddMessage(QStringLiteral("シングルが選択出来ません"));
-            return false;
-        }
-        return DocumentCompleteWait();
-    }
+    if (clicked)
+        return PageClickWait([&] { return LinkClickText(QStringLiteral("シングル")); }, QStringLiteral("シングルが選択出来ません"));
     AddMessage(round + QStringLiteral(" ") + GetKujiName(lngKujiType, lngKumi) + QStringLiteral(" は購入出来ません"));
     return false;
 }
 
 QString clsRBank::GetKaisaikaiNumber(const QString& text, int32_t start)
 {
-    const qsizetype from = start - 1;
-    const bool fourDigits = from + 3 < text.size() && IsDigit(text.at(from + 3));
-    return text.mid(from, fourDigits ? 4 : 3);
+    return Lottery::RoundText(text, start);
 }
 
 int32_t clsRBank::GetSelectKaisaikai()
@@ -319,7 +234,7 @@ int32_t clsRBank::GetSelectKaisaikai()
                 if (!cell.background().contains(QStringLiteral("parts_table07_select.gif"), Qt::CaseInsensitive))
                     continue;
                 const QString number = GetKaisaikaiNumber(cell.innerText(), 2);
-                if (IsDigits(number))
+                if (Lottery::IsPlainDigits(number))
                     return number.toInt();
             }
         }
@@ -327,19 +242,16 @@ int32_t clsRBank::GetSelectKaisaikai()
     });
 }
 
-std::optional<clsRBank::TableKind> clsRBank::GetTableKujiType(const HtmlElement& table)
+std::optional<LotteryNames::Kind> clsRBank::GetTableKujiType(const HtmlElement& table)
 {
-    return Trapped(QStringLiteral("GetTableKujiType"), std::optional<TableKind>(), [&]() -> std::optional<TableKind> {
+    return Trapped(QStringLiteral("GetTableKujiType"), std::optional<LotteryNames::Kind>(), [&]() -> std::optional<LotteryNames::Kind> {
         if (!LoadWait(10))
             return std::nullopt;
         for (const HtmlElement cell : table.getElementsByTagName(QStringLiteral("td"))) {
             if (cell.className() != u"bold")
                 continue;
-            const QString text = cell.innerText();
-            for (const TableName& name : TableNames) {
-                if (text == name.text)
-                    return TableKind { name.kujiType, name.kumi };
-            }
+            if (const std::optional<LotteryNames::Kind> kind = LotteryNames::ListedKind(cell.innerText()))
+                return kind;
         }
         return std::nullopt;
     });
@@ -348,44 +260,20 @@ std::optional<clsRBank::TableKind> clsRBank::GetTableKujiType(const HtmlElement&
 bool clsRBank::BuyLinkClick(const HtmlElement& table)
 {
     return Trapped(QStringLiteral("BuyLinkClick"), false, [&] {
-        for (const HtmlElement link : table.getElementsByTagName(QStringLiteral("a"))) {
-            if (!link.innerHTML().contains(QStringLiteral("購入する"), Qt::CaseInsensitive))
-                continue;
-            link.click();
-            return true;
-        }
-        return false;
+        return ClickFirst(table.getElementsByTagName(QStringLiteral("a")), Holding(QStringLiteral("購入する")));
     });
 }
 
 bool clsRBank::TotoBuyClick()
 {
     return Trapped(QStringLiteral("TotoBuyClick"), false, [&] {
-        for (const HtmlElement link : Ie().document().links()) {
-            if (!link.innerHTML().contains(QStringLiteral("btn_buy_toto.gif"), Qt::CaseInsensitive))
-                continue;
-            link.click();
-            return true;
-        }
-        return false;
+        return ClickFirst(Ie().document().links(), Holding(QStringLiteral("btn_buy_toto.gif")));
     });
 }
 
 QString clsRBank::GetKujiName(int32_t lngKujiType, int32_t lngKumi)
 {
-    QString name;
-    switch (lngKujiType) {
-    case Lottery::KujiToto: name = QStringLiteral("toto"); break;
-    case Lottery::KujiTotoGoal3: name = QStringLiteral("GOAL3"); break;
-    case Lottery::KujiMinitoto: name = QStringLiteral("mini-"); break;
-    case Lottery::KujiTotoGoal2: name = QStringLiteral("GOAL2"); break;
-    default: break;
-    }
-    if (lngKumi == Lottery::KumiA)
-        name += QStringLiteral("A組");
-    else if (lngKumi == Lottery::KumiB)
-        name += QStringLiteral("B組");
-    return name;
+    return LotteryNames::KujiName(lngKujiType, lngKumi, u"mini-");
 }
 
 // ---- Sheet, points and purchase ----
@@ -401,11 +289,9 @@ Lottery::KujiType clsRBank::GetKujiType()
                 captionPassed = text == u"くじの種類";
                 continue;
             }
-            text.remove(u' ');
-            for (const FormName& name : FormNames) {
-                if (text.compare(QString::fromUtf16(name.text), Qt::CaseInsensitive) == 0)
-                    return name.kujiType;
-            }
+            const Lottery::KujiType kind = LotteryNames::FormKind(text.remove(u' '), Qt::CaseInsensitive);
+            if (kind != Lottery::KujiNone)
+                return kind;
         }
         return Lottery::KujiNone;
     });
@@ -425,12 +311,9 @@ QString clsRBank::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_
 
 bool clsRBank::AfterSendData()
 {
-    m_PagePosition = PageNone;
-    if (!Ie().CommandButtonClick_Rev(QStringLiteral("次へ（確認）"))) {
-        AddMessage(QStringLiteral("次へ(確認)ボタンが見つかりません"));
-        return false;
-    }
-    return DocumentCompleteWait() && m_PagePosition == PageConfirm;
+    return PageClickWait([&] { return Ie().CommandButtonClick_Rev(QStringLiteral("次へ（確認）")); },
+                         QStringLiteral("次へ(確認)ボタンが見つかりません"))
+        && m_PagePosition == PageConfirm;
 }
 
 bool clsRBank::PointRadioButtonClick(bool blnValue)
@@ -458,24 +341,13 @@ bool clsRBank::ActionClick()
             result = PageIntention;
         else if (m_PagePosition == PageIntention)
             result = PageComplete;
-        m_PagePosition = PageNone;
-        if (!Ie().CommandButtonClick(QStringLiteral("購入実行"))) {
-            AddMessage(QStringLiteral("購入実行ボタンが見つかりません"));
-            return false;
-        }
-        if (!DocumentCompleteWait())
-            return false;
-        if (m_PagePosition != result) {
-            AddMessage(QStringLiteral("購入実行の結果ではないページを表示 (ページ ") + QString::number(m_PagePosition) + QStringLiteral(")"));
-            return false;
-        }
-        return true;
+        return PageClickWait([&] { return Ie().CommandButtonClick(QStringLiteral("購入実行")); },
+                             QStringLiteral("購入実行ボタンが見つかりません"))
+            && IsResultPage(QStringLiteral("購入実行"), result);
     });
 }
 
-bool clsRBank::Logout()
+QStringList clsRBank::LogoutLinks() const
 {
-    if (!LinkClick(QStringLiteral("LOGOUT_CONFIRM_START")) && !LinkClick(QStringLiteral("LOGOUT_START")))
-        AddMessage(QStringLiteral("ログアウトが見つかりません"));
-    return false;
+    return { QStringLiteral("LOGOUT_CONFIRM_START"), QStringLiteral("LOGOUT_START") };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "SiteDriver.h"
+#include "BankDriver.h"
+#include "LotteryNames.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +11,7 @@
 // the toto purchase page, opens the round's tab and the lottery's purchase table, opens its
 // single-entry form, ticks one sheet and presses the form's next button, sets whether points are
 // used, and presses the purchase button on the two confirmation pages. It also logs out.
-class clsRBank : public SiteDriver {
+class clsRBank : public BankDriver {
     Q_OBJECT
 public:
     // Page codes of the bank's toto pages.
@@ -44,8 +45,6 @@ public:
 
     // Clicks the page's "ログイン" link.
     bool LoginClick() override;
-    // Clicks the bank's logout link; False in every outcome, as the logout is seen by its page.
-    virtual bool Logout();
     // A round below 1 stops on the toto purchase page with a line asking for one.
     bool KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi) override;
     // Picks whether the purchase uses the account's points; False without a line when the page
@@ -58,15 +57,11 @@ public:
 protected:
     [[nodiscard]] QString LoginAddress() const override { return m_Addresses.login; }
     [[nodiscard]] QStringList AttachAddresses() const override;
-    void BeforeOpen() override;
-    [[nodiscard]] LoginState LoginTest() override;
-    bool AfterLogin(bool newWindow) override;
 
     [[nodiscard]] Screening ScreenDocument(const QString& URL) override;
     [[nodiscard]] PageCode PageCodeFor(const QString& URL) override;
     [[nodiscard]] QString PageLine(PageCode code) const override;
 
-    void BeforeSendData() override { m_LoginWaiting = false; }
     [[nodiscard]] Lottery::KujiType GetKujiType() override;
     [[nodiscard]] QString NotShownLine() const override;
     [[nodiscard]] QString CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_t position, int32_t mark) const override;
@@ -74,19 +69,12 @@ protected:
     bool AfterSendData() override;
 
     // The steps' parts, protected so that tests can walk them one by one.
-    bool TotoMenu();
-    bool LinkClickTextWait(const QString& text);
-    // Clicks the link once it is there and waits for the page it opens, with the line for a link
-    // that never came and the one for the page on its way.
-    bool LinkPageWait(const QString& text, const QString& missingLine, const QString& showingLine);
+    bool TotoMenu() override;
+    [[nodiscard]] QStringList LogoutLinks() const override;
     bool KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi);
     [[nodiscard]] int32_t GetSelectKaisaikai();
-    struct TableKind {
-        Lottery::KujiType kujiType = Lottery::KujiNone;
-        Lottery::Kumi kumi = Lottery::KumiNone;
-    };
     // The lottery of a purchase table, told by its first bold cell that names one.
-    [[nodiscard]] std::optional<TableKind> GetTableKujiType(const HtmlElement& table);
+    [[nodiscard]] std::optional<LotteryNames::Kind> GetTableKujiType(const HtmlElement& table);
     bool BuyLinkClick(const HtmlElement& table);
     // The toto purchase button of the bank's menu pages.
     bool TotoBuyClick();
@@ -96,8 +84,6 @@ protected:
     [[nodiscard]] static QString GetKaisaikaiNumber(const QString& text, int32_t start);
     [[nodiscard]] static QString GetKujiName(int32_t lngKujiType, int32_t lngKumi);
 
-    bool m_LoginWaiting = false;
-    bool m_LoginDone = false;
     // The old system's login is told by the page title; no Linux system is one, so the login is
     // told by the balance-inquiry link.
     bool m_OldOs = false;

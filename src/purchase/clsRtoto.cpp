@@ -1,5 +1,6 @@
 #include "clsRtoto.h"
 
+#include "LotteryNames.h"
 #include "RoundText.h"
 #include "Runtime.h"
 #include "SilentReport.h"
@@ -46,47 +47,7 @@ constexpr std::array<Heading, 10> Headings = { {
     { u"開催スケジュール", clsRtoto::PageSchedule },
 } };
 
-// The lottery of a form on the selection page, told by one of its dd texts.
-struct FormKind {
-    const char16_t* text;
-    Lottery::KujiType kujiType;
-    Lottery::Kumi kumi;
-};
-constexpr std::array<FormKind, 5> FormKinds = { {
-    { u"toto", Lottery::KujiToto, Lottery::KumiNone },
-    { u"totoGOAL3", Lottery::KujiTotoGoal3, Lottery::KumiNone },
-    { u"mini toto-A組", Lottery::KujiMinitoto, Lottery::KumiA },
-    { u"mini toto-B組", Lottery::KujiMinitoto, Lottery::KumiB },
-    { u"totoGOAL2", Lottery::KujiTotoGoal2, Lottery::KumiNone },
-} };
-
-// The lottery of the single entry form, told by its kind cell without blanks.
-struct FormName {
-    const char16_t* text;
-    Lottery::KujiType kujiType;
-};
-constexpr std::array<FormName, 5> FormNames = { {
-    { u"toto", Lottery::KujiToto },
-    { u"totoGOAL3", Lottery::KujiTotoGoal3 },
-    { u"minitoto-A組", Lottery::KujiMinitoto },
-    { u"minitoto-B組", Lottery::KujiMinitoto },
-    { u"totoGOAL2", Lottery::KujiTotoGoal2 },
-} };
-
 const QString Single = QStringLiteral("シングル");
-
-// Clicks the first input of the list that the test picks; True when it clicked.
-template <typename Match>
-bool ClickFirstInput(const ElementCollection& inputs, Match&& match)
-{
-    for (const HtmlElement input : inputs) {
-        if (!match(input))
-            continue;
-        input.click();
-        return true;
-    }
-    return false;
-}
 
 bool IsGoal(Lottery::KujiType kujiType)
 {
@@ -128,7 +89,7 @@ bool clsRtoto::ClickForPage(Click&& click)
 }
 
 template <typename Click>
-bool clsRtoto::PageClickWait(Click&& click, const QString& missing)
+bool clsRtoto::ClickForPageWait(Click&& click, const QString& missing)
 {
     if (!ClickForPage(std::forward<Click>(click))) {
         AddMessage(missing);
@@ -160,11 +121,6 @@ bool clsRtoto::AfterLogin(bool /*newWindow*/)
     return TotoMenu();
 }
 
-bool clsRtoto::LinkClickWait(const QString& address, AddressMatch match)
-{
-    return ClickWait([&] { return LinkClick(address, match); });
-}
-
 bool clsRtoto::TotoMenu()
 {
     if (!LinkCheck(m_ScheduleUrl)) {
@@ -173,14 +129,14 @@ bool clsRtoto::TotoMenu()
             return false;
         }
         AddMessage(QStringLiteral("totoを表示中"));
-        if (!PageClickWait([&] { return LinkClickWait(m_TotoUrl, AddressMatch::Exact); }, QStringLiteral("totoが見つかりません")))
+        if (!ClickForPageWait([&] { return LinkClickWait(m_TotoUrl, AddressMatch::Exact); }, QStringLiteral("totoが見つかりません")))
             return false;
     }
     AddMessage(QStringLiteral("toto購入を表示中"));
-    if (!PageClickWait([&] { return LinkClickWait(m_ScheduleUrl, AddressMatch::Contains); }, QStringLiteral("toto購入が見つかりません")))
+    if (!ClickForPageWait([&] { return LinkClickWait(m_ScheduleUrl, AddressMatch::Contains); }, QStringLiteral("toto購入が見つかりません")))
         return false;
     AddMessage(QStringLiteral("シングルでの購入を表示中"));
-    return PageClickWait([&] { return LinkClickText(QStringLiteral("シングルでの購入はこちらから")); },
+    return ClickForPageWait([&] { return LinkClickText(QStringLiteral("シングルでの購入はこちらから")); },
                          QStringLiteral("シングルでの購入が見つかりません"));
 }
 
@@ -206,8 +162,8 @@ bool clsRtoto::KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, in
         AddMessage(QStringLiteral("選択中の開催回が判別できません"));
         return false;
     }
-    const QString round = QStringLiteral("第") + QString::number(lngKaisaikai) + QStringLiteral("回");
-    if (shown != lngKaisaikai && !PageClickWait([&] { return LinkClickText(round); }, round + QStringLiteral(" は購入出来ません")))
+    const QString round = LotteryNames::Round(lngKaisaikai);
+    if (shown != lngKaisaikai && !ClickForPageWait([&] { return LinkClickText(round); }, round + QStringLiteral(" は購入出来ません")))
         return false;
 
     bool clicked = false;
@@ -272,13 +228,12 @@ bool clsRtoto::GetFormKujiType(const HtmlElement& form, Lottery::KujiType& kujiT
                 text.remove(QStringLiteral("\r\n")).remove(u'\n');
                 text = Runtime::Trim(text);
             }
-            for (const FormKind& kind : FormKinds) {
-                if (text != QString::fromUtf16(kind.text))
-                    continue;
-                kujiType = kind.kujiType;
-                kumi = kind.kumi;
-                return true;
-            }
+            const std::optional<LotteryNames::Kind> kind = LotteryNames::ListedKind(text);
+            if (!kind)
+                continue;
+            kujiType = kind->kujiType;
+            kumi = kind->kumi;
+            return true;
         }
         return false;
     });
@@ -287,26 +242,14 @@ bool clsRtoto::GetFormKujiType(const HtmlElement& form, Lottery::KujiType& kujiT
 bool clsRtoto::YosoLinkClick(const HtmlElement& form)
 {
     return Trapped(QStringLiteral("YosoLinkClick"), false, [&] {
-        return ClickFirstInput(form.getElementsByTagName(QStringLiteral("input")),
-                               [](const HtmlElement& input) { return Runtime::Trim(input.value()) == u"予想を入力する"; });
+        return ClickFirst(form.getElementsByTagName(QStringLiteral("input")),
+                          [](const HtmlElement& input) { return Runtime::Trim(input.value()) == u"予想を入力する"; });
     });
 }
 
 QString clsRtoto::GetKujiName(int32_t lngKujiType, int32_t lngKumi)
 {
-    QString name;
-    switch (lngKujiType) {
-    case Lottery::KujiToto: name = QStringLiteral("toto"); break;
-    case Lottery::KujiTotoGoal3: name = QStringLiteral("GOAL3"); break;
-    case Lottery::KujiMinitoto: name = QStringLiteral("mini-"); break;
-    case Lottery::KujiTotoGoal2: name = QStringLiteral("GOAL2"); break;
-    default: break;
-    }
-    if (lngKumi == Lottery::KumiA)
-        name += QStringLiteral("A組");
-    else if (lngKumi == Lottery::KumiB)
-        name += QStringLiteral("B組");
-    return name;
+    return LotteryNames::KujiName(lngKujiType, lngKumi, u"mini-");
 }
 
 // ---- The sheet ----
@@ -323,12 +266,7 @@ Lottery::KujiType clsRtoto::GetKujiType()
                 continue;
             // Only the first cell that names the single entry counts.
             text.remove(Single, Qt::CaseInsensitive);
-            text = Runtime::Trim(text).remove(u' ');
-            for (const FormName& name : FormNames) {
-                if (text == QString::fromUtf16(name.text))
-                    return name.kujiType;
-            }
-            return Lottery::KujiNone;
+            return LotteryNames::FormKind(Runtime::Trim(text).remove(u' '), Qt::CaseSensitive);
         }
         return Lottery::KujiNone;
     });
@@ -393,7 +331,7 @@ QString clsRtoto::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int32_
 
 bool clsRtoto::AfterSendData()
 {
-    if (!PageClickWait([&] { return Ie().InputClick(QStringLiteral("single_start_payment_button")); },
+    if (!ClickForPageWait([&] { return Ie().InputClick(QStringLiteral("single_start_payment_button")); },
                        QStringLiteral("支払方法のボタンが見つかりません")))
         return false;
     return m_PagePosition == PageLogin || m_PagePosition == PagePayment;
@@ -429,8 +367,8 @@ bool clsRtoto::PayClick(uint8_t bytType)
             name = QStringLiteral("kc_card");
         else
             return false;
-        return ClickFirstInput(Ie().document().getElementsByTagName(QStringLiteral("input")),
-                               [&name](const HtmlElement& input) { return input.name() == name; });
+        return ClickFirst(Ie().document().getElementsByTagName(QStringLiteral("input")),
+                          [&name](const HtmlElement& input) { return input.name() == name; });
     });
 }
 
@@ -439,8 +377,8 @@ bool clsRtoto::TitleClick(const QString& text)
     return Trapped(QStringLiteral("TitleClick"), false, [&] {
         if (text.isEmpty())
             return false;
-        return ClickFirstInput(Ie().document().getElementsByTagName(QStringLiteral("input")),
-                               [&text](const HtmlElement& input) { return input.title() == text; });
+        return ClickFirst(Ie().document().getElementsByTagName(QStringLiteral("input")),
+                          [&text](const HtmlElement& input) { return input.title() == text; });
     });
 }
 
@@ -453,12 +391,12 @@ bool clsRtoto::ActionClick(uint8_t bytType)
         case PagePayment: {
             const QString button = QStringLiteral("支払ボタン(") + GetPayName(bytType) + QStringLiteral(")");
             AddMessage(button + QStringLiteral("をクリック"));
-            return PageClickWait([&] { return PayClick(bytType); }, QStringLiteral("支払ボタンが見つかりません"))
+            return ClickForPageWait([&] { return PayClick(bytType); }, QStringLiteral("支払ボタンが見つかりません"))
                 && IsResultPage(button, PageConfirm);
         }
         case PageConfirm:
             AddMessage(QStringLiteral("購入ボタンをクリック"));
-            return PageClickWait([&] { return TitleClick(QStringLiteral("この内容で購入する")); }, QStringLiteral("購入ボタンが見つかりません"))
+            return ClickForPageWait([&] { return TitleClick(QStringLiteral("この内容で購入する")); }, QStringLiteral("購入ボタンが見つかりません"))
                 && IsResultPage(QStringLiteral("購入ボタン"), PageComplete);
         default:
             AddMessage(QStringLiteral("対象ボタンが見つかりません"));

@@ -75,7 +75,6 @@ protected:
 
     // The steps' parts, protected so that tests can walk them one by one.
     bool TotoMenu();
-    bool LinkClickWait(const QString& address, AddressMatch match);
     bool KaisaikaiKujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi);
     [[nodiscard]] int32_t GetSelectKaisaikai();
     [[nodiscard]] static QString GetKaisaikaiNumber(const QString& text, int32_t start);
@@ -94,8 +93,9 @@ private:
     template <typename Click>
     bool ClickForPage(Click&& click);
     // Clicks for the next page and waits for it; when nothing was clicked, logs what is missing.
+    // Unlike the frame's PageClickWait, the page shown then keeps its code.
     template <typename Click>
-    bool PageClickWait(Click&& click, const QString& missing);
+    bool ClickForPageWait(Click&& click, const QString& missing);
 
     QString m_Origin;
     QString m_TopUrl;

@@ -66,7 +66,7 @@ protected:
     bool Open(const QString& path, size_t count = 1)
     {
         codes.clear();
-        driver->ForgetPage();
+        driver->ClearPagePosition();
         driver->Ie().Navigate(site.Url(path));
         return WaitFor([&] { return codes.size() >= count; });
     }
@@ -78,11 +78,7 @@ protected:
     // The boxes a form post carried.
     [[nodiscard]] static QSet<QString> PostedBoxes(const FakeSiteServer::FormPost& post)
     {
-        QSet<QString> names;
-        for (const auto& [name, value] : post.fields)
-            if (name.startsWith(QStringLiteral("VOTE_")))
-                names.insert(name);
-        return names;
+        return PostedNames(post, QStringLiteral("VOTE_"));
     }
 
     // The posts of the single-entry form, in order.

@@ -1,24 +1,20 @@
 #pragma once
 
+#include "SiteProbe.h"
 #include "clsOfficial.h"
 
 // The official driver with its inner steps and fields reachable, so a test can walk them one by one.
-class OfficialProbe : public clsOfficial {
+class OfficialProbe : public SiteProbe<clsOfficial> {
 public:
-    using clsOfficial::clsOfficial;
+    using SiteProbe::SiteProbe;
 
-    using clsOfficial::CheckBoxName;
-    using clsOfficial::DocumentCompleteWait;
     using clsOfficial::GetKaisaikai;
     using clsOfficial::GetKaisaikaiFromText;
     using clsOfficial::GetKujiId;
     using clsOfficial::GetKujiName;
-    using clsOfficial::GetKujiType;
     using clsOfficial::GetUrlPosition;
     using clsOfficial::HasSheetShape;
-    using clsOfficial::Ie;
     using clsOfficial::MemberMenu;
-    using clsOfficial::SetSingleCheck;
     using clsOfficial::SingleSelect;
     using clsOfficial::ClearPageChanged;
     using clsOfficial::PageReadyWait;

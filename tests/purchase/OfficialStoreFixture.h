@@ -48,10 +48,6 @@ protected:
     // The boxes a form post carried.
     [[nodiscard]] static QSet<QString> PostedBoxes(const FakeSiteServer::FormPost& post)
     {
-        QSet<QString> names;
-        for (const auto& [name, value] : post.fields)
-            if (name.startsWith(QStringLiteral("chkbox_")))
-                names.insert(name);
-        return names;
+        return PostedNames(post, QStringLiteral("chkbox_"));
     }
 };

@@ -97,10 +97,6 @@ protected:
     // The single-entry boxes a form post carried.
     [[nodiscard]] static QSet<QString> PostedBoxes(const FakeSiteServer::FormPost& post)
     {
-        QSet<QString> names;
-        for (const auto& [name, value] : post.fields)
-            if (name.startsWith(QStringLiteral("FORM:")))
-                names.insert(name);
-        return names;
+        return PostedNames(post, QStringLiteral("FORM:"));
     }
 };

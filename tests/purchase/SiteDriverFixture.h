@@ -85,6 +85,16 @@ protected:
         return names;
     }
 
+    // The names of a form post's fields that start with the prefix, as a site's box names do.
+    [[nodiscard]] static QSet<QString> PostedNames(const FakeSiteServer::FormPost& post, const QString& prefix)
+    {
+        QSet<QString> names;
+        for (const auto& [name, value] : post.fields)
+            if (name.startsWith(prefix))
+                names.insert(name);
+        return names;
+    }
+
     // The boxes whose click ran the page's handler, in click order, as the fake page posts them.
     [[nodiscard]] static QStringList ClickedBoxes(const FakeSiteServer::FormPost& post)
     {
