@@ -5,6 +5,7 @@
 #include "ProcessGroupReaper.h"
 #include "ProcessTable.h"
 #include "RuntimeError.h"
+#include "ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -313,6 +314,8 @@ TEST(BrowserLinkTest, TheProgramsExitLeavesBrowserAndKeeperRunningAndANewStartFi
     const QString profile = folder.path() + QStringLiteral("/profile");
     const QString address = site.Url(QStringLiteral("/target.html"));
     QProcess program;
+    // The browser outlives the program: its temporary files go with this test's folder.
+    const ScopedEnvironment tmp("TMPDIR", QFile::encodeName(folder.path()));
     program.start(QStringLiteral(BROWSER_TEST_PROGRAM), {QStringLiteral("open"), profile, address});
     ASSERT_TRUE(program.waitForFinished(60000));
     const pid_t keeper = static_cast<pid_t>(program.readAllStandardOutput().trimmed().toInt());

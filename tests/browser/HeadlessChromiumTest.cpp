@@ -20,6 +20,8 @@ TEST(HeadlessChromiumTest, TheBrowserOfATestKilledWithItsProcessGroupIsKilledToo
     ProcessGroupReaper reaper;
     QProcess program;
     program.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // The killed program cannot remove its temporary files; they go with this test's folder.
+    const ScopedEnvironment tmp("TMPDIR", QFile::encodeName(folder.path()));
     program.start(QStringLiteral(BROWSER_TEST_PROGRAM),
                   {QStringLiteral("hold"), folder.path() + QStringLiteral("/profile")});
     ASSERT_TRUE(program.waitForStarted());
