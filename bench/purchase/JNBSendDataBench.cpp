@@ -30,7 +30,6 @@ struct Store : SheetStore<JNBProbe> {
     }
 
     void OpenSheet() { Open(QStringLiteral("/toto/single.html?c=1&round=0123")); }
-    bool TickSheet() { return driver->SetSingleCheck(Lottery::KujiToto, sheet); }
 };
 
 }

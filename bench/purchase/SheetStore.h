@@ -40,6 +40,8 @@ struct SheetStore {
     }
 
     bool SendSheet() { return driver->SendData(sheet, 1); }
+    // The ticking of SendData alone, without the site's next button and page.
+    bool TickSheet() { return driver->SetSingleCheck(Lottery::KujiToto, sheet); }
     [[nodiscard]] HtmlDocument Document() const { return driver->Ie().document(); }
 
     // The sheet's boxes by name, clicked at the position SendData clicks and ticked elsewhere.
