@@ -167,11 +167,14 @@ void FakeSiteServer::Serve(const std::string& method, const std::string& rawPath
         response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
         return;
     }
-    // Only files inside the folder are served.
-    const QString file = QDir::cleanPath(m_folder + QLatin1Char('/') + path
+    // Only files inside the folder are served; every site's pages share the scripts under /shared/.
+    static const QString Shared = QStringLiteral("/shared/");
+    const bool shared = path.startsWith(Shared);
+    const QString root = shared ? QDir(QStringLiteral(QUILMO_TEST_SITES "/shared")).canonicalPath() : m_folder;
+    const QString file = QDir::cleanPath(root + QLatin1Char('/') + (shared ? path.mid(Shared.size()) : path)
                                          + (path.endsWith(QLatin1Char('/')) ? QStringLiteral("index.html") : QString()));
     QFile content(file);
-    if (!file.startsWith(m_folder + QLatin1Char('/')) || !content.open(QIODevice::ReadOnly)) {
+    if (!file.startsWith(root + QLatin1Char('/')) || !content.open(QIODevice::ReadOnly)) {
         response.status = 404;
         response.set_content("Not found", "text/plain");
         return;
