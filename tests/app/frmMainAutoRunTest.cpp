@@ -225,6 +225,23 @@ TEST_F(frmMainAutoRunTest, AStepEndingWithoutAMarkerWaitsForAStepPressedByHand)
     EXPECT_FALSE(driver->Autorun());
 }
 
+TEST_F(frmMainAutoRunTest, AFileStepWithoutAFileCancelsTheRun)
+{
+    LogIn();
+    ASSERT_EQ(window->GuideIndex(), 2);
+    window->Controls().txtNo->setText(QStringLiteral("456"));
+    // The user cancels the open dialog. A run that went on would open it again; that time it takes a file
+    // whose entry page fails, which ends the run either way.
+    dialogs.Answer(QString());
+    dialogs.Answer(WriteTotoCsv(QStringLiteral("MSC-0456.csv"), 13));
+    driver->Result = false;
+    Start();
+    EXPECT_EQ(dialogs.Requests().size(), 1u) << "the open dialog came once";
+    EXPECT_FALSE(driver->Autorun());
+    EXPECT_EQ(AutoRunLines(), (QStringList{Started, QStringLiteral("[自動実行がキャンセルされました]")}));
+    EXPECT_TRUE(driver->Calls.isEmpty());
+}
+
 TEST_F(frmMainAutoRunTest, ARepeatedPurchaseDeclinedIsAskedAgainByTheNextPress)
 {
     Ready(23);

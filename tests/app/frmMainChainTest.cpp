@@ -4,6 +4,7 @@
 #include "TestCaseName.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QRadioButton>
@@ -57,6 +58,22 @@ TEST_P(frmMainChainTest, TwoSheetsGoFromTheOpenedFileToTheLastPurchaseWithTheGui
     EXPECT_EQ(LogTexts().count(QStringLiteral("全ての購入が完了しました")), Pages().memberLogin ? 1 : 0);
     EXPECT_EQ(StepsEnabled(), QStringLiteral("11111"));
     EXPECT_EQ(boxes.Count(), 1u) << "only the site change asked";
+}
+
+// The page a step ended on settles before the next step acts on it.
+TEST_P(frmMainChainTest, EachStepThatGoesOnPausesBeforeTheNextStepsFirstCall)
+{
+    Start();
+    AutoGuide(true);
+    QElapsedTimer clock;
+    QList<qint64> calledAt;
+    Site().Pages = [&](const QString&) { calledAt << clock.elapsed(); };
+    clock.start();
+    Load(13);
+    ASSERT_EQ(Site().Calls, SheetCalls(1));
+    ASSERT_EQ(calledAt.size(), 2);
+    EXPECT_GE(calledAt[0], 100) << "after the file step";
+    EXPECT_GE(calledAt[1] - calledAt[0], 100) << "after the entry page";
 }
 
 TEST_P(frmMainChainTest, WithoutTheBoxEveryStepWaitsForItsPress)

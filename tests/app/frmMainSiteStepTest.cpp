@@ -240,6 +240,16 @@ TEST_F(RakutenBankPointTest, TheBoxChangedInASessionTellsTheBankAtOnce)
     EXPECT_EQ(rbank->Calls, (QStringList{QStringLiteral("PointRadioButtonClick 1"), QStringLiteral("PointRadioButtonClick 0")}));
 }
 
+TEST_F(RakutenBankPointTest, OutsideASessionTheBoxCallsNothing)
+{
+    rbank->RaiseQuit();
+    rbank->Calls.clear();
+    QCheckBox* box = window->Controls().chkPointUse;
+    box->click();
+    box->click();
+    EXPECT_TRUE(rbank->Calls.isEmpty()) << rbank->Calls.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(RakutenBankPointTest, OtherSitesNeverUseTheBanksPoints)
 {
     window->Controls().chkPointUse->setChecked(true);

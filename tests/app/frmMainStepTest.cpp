@@ -58,6 +58,21 @@ TEST_F(frmMainStepTest, AFailedLoginWithoutASessionChangesNothing)
     EXPECT_EQ(window->GuideIndex(), 0);
 }
 
+// The user left the login page in a new browser window: the session goes on at the file step.
+TEST_F(frmMainStepTest, AFailedLoginInANewWindowsSessionKeepsTheSessionAtTheFileStep)
+{
+    folder.Write(QStringLiteral("SysData/Quilmo.ini"), "NewIe = 1\r\n");
+    LoadWindow();
+    driver->Result = false;
+    Press(0);
+    EXPECT_EQ(driver->Calls, QStringList{QStringLiteral("Login 1")});
+    EXPECT_TRUE(window->SessionActive());
+    EXPECT_FALSE(window->LoginBusy());
+    EXPECT_FALSE(Step(0)->isEnabled());
+    EXPECT_EQ(StepsEnabled(), QStringLiteral("11111"));
+    EXPECT_EQ(window->GuideIndex(), 2);
+}
+
 TEST_F(frmMainStepTest, EachStepCallsItsDriverMemberWithTheWindowsValues)
 {
     LogIn();
