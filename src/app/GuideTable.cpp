@@ -22,10 +22,10 @@ constexpr GuideAction To(int32_t marker)
     return {GuideAction::Marker, marker};
 }
 
-// After the last sheet the marker goes to `marker`.
-constexpr GuideAction Completion(int32_t marker)
+// The result page of the purchase action; after the last sheet the marker goes to `marker`.
+constexpr GuideAction Completion(int32_t marker, int32_t actionType = 0)
 {
-    return {GuideAction::Completion, marker};
+    return {GuideAction::Completion, marker, actionType};
 }
 
 const Row OfficialRows[] = {
@@ -36,9 +36,9 @@ const Row OfficialRows[] = {
     // The multiple-entry form: the single-entry sheet is still to be shown.
     {clsOfficial::PageKujiMulti, To(3)},
     {clsOfficial::PageKujiSingle, To(4)},
-    // The order type decides what follows the last sheet.
-    {clsOfficial::PageCart, Completion(-1)},
-    {clsOfficial::PageReserved, Completion(-1)},
+    // Each order type has its own result page, and decides what follows the last sheet.
+    {clsOfficial::PageCart, Completion(-1, clsOfficial::OfficialCart)},
+    {clsOfficial::PageReserved, Completion(-1, clsOfficial::OfficialReserve)},
     {clsOfficial::PageInquiry, None},
     {clsOfficial::PageSiteMap, None},
     {clsOfficial::PageSystemError, {GuideAction::CancelAutoRun, -1}},

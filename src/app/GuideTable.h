@@ -13,6 +13,9 @@ struct GuideAction {
     };
     Kind kind = Nothing;
     int32_t marker = -1;
+    // Completion only: the purchase action the page is the result of, the official store's order type
+    // (0 cart, 1 reservation); 0 at the other sites, whose purchase is one action.
+    int32_t actionType = 0;
 
     friend bool operator==(const GuideAction&, const GuideAction&) = default;
 };

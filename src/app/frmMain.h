@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GuideTable.h"
 #include "MainSettings.h"
 #include "MainSettingsFile.h"
 #include "PressLoop.h"
@@ -140,6 +141,8 @@ private:
     void Logout(int32_t site);
     // Step 5's final buttons of a bank or Rakuten toto.
     bool ActionClick(int32_t site);
+    // The purchase action about to start is the one whose result page completes the sheet taken last.
+    void StartAction(int32_t site, int32_t actionType);
     [[nodiscard]] SiteDriver& DriverOf(int32_t site) const;
     [[nodiscard]] int32_t LoginLeft() const;
     // A step whose site was changed, or whose window began to unload, while it ran must change nothing.
@@ -149,7 +152,7 @@ private:
     void Driver_Quit();
     // Each driver's pages move the guide by that driver's site, whichever site is current.
     void Driver_ChangeURL(int32_t site, int32_t& PageCode);
-    void Completion(int32_t site, int32_t pageCode, int32_t lastMarker);
+    void Completion(int32_t site, const GuideAction& page);
     void cOfficial_ChangeAutorun(bool& blnValue);
     void cmdAuto_Click();
     // After an official step 2 to 5: waits until the guided step can be pressed, then presses the guide.
@@ -194,12 +197,15 @@ private:
 
     // Counts site changes, so a step can tell that its site is no longer the current one.
     uint32_t m_SiteEpoch = 0;
-    // The program's own purchase action whose result page completes the sheet taken last: only that page of
-    // that site counts, also when it comes after the step gave up, until the next sheet is taken for sending,
-    // the next action starts or the session ends.
+    // The program's own purchase action whose result page completes the sheet taken last: only that action's
+    // page of that site counts, also when it comes after the step gave up, until the next sheet is taken for
+    // sending, the next action starts or the session ends.
     struct PendingAction {
         int32_t site = 0;
-        int32_t resultPage = 0;
+        // As the guide table's completion rows name it.
+        int32_t actionType = 0;
+        // The sheet the action buys.
+        int32_t sheet = 0;
     };
     std::optional<PendingAction> m_Action;
 };

@@ -102,8 +102,6 @@ bool frmMain::KujiSelect(SiteDriver& driver)
 
 bool frmMain::SendSheet(SiteDriver& driver, uint32_t epoch)
 {
-    // The sheet list now takes another sheet, which a late result page of the action before must not complete.
-    m_Action.reset();
     Lottery::CheckData marks;
     int32_t page = 0;
     bool cancel = false;
@@ -112,6 +110,9 @@ bool frmMain::SendSheet(SiteDriver& driver, uint32_t epoch)
             (void)cTotoGrid->SetSendDataMessage(false);
         return false;
     }
+    // Another sheet is taken, which a late result page of the action before must not complete. A declined
+    // repeated send takes none, so that page still counts.
+    m_Action.reset();
     const bool sent = driver.SendData(marks, page);
     if (StepOutdated(epoch))
         return false;
@@ -165,7 +166,7 @@ void frmMain::OfficialStep(int16_t Index, uint32_t epoch)
         if (!cTotoGrid->KYCheck(QStringLiteral("予約")))
             return;
         const uint8_t type = GetOfficialType();
-        m_Action = PendingAction{SiteOfficial, type == clsOfficial::OfficialCart ? clsOfficial::PageCart : clsOfficial::PageReserved};
+        StartAction(SiteOfficial, type);
         if (!cOfficial->ActionClick(type) && !StepOutdated(epoch))
             AutoRunCancelCheck();
         return;
@@ -257,19 +258,22 @@ void frmMain::Logout(int32_t site)
 
 bool frmMain::ActionClick(int32_t site)
 {
+    StartAction(site, 0);
     switch (site) {
     case SiteRBank:
-        m_Action = PendingAction{site, clsRBank::PageComplete};
         return cRBank->ActionClick();
     case SiteJNB:
-        m_Action = PendingAction{site, clsJNB::PageComplete};
         return cJNB->ActionClick();
     case SiteRtoto:
-        m_Action = PendingAction{site, clsRtoto::PageComplete};
         return cRtoto->ActionClick(GetRtotoPayType());
     default:
         return false;
     }
+}
+
+void frmMain::StartAction(int32_t site, int32_t actionType)
+{
+    m_Action = PendingAction{site, actionType, cTotoGrid->CurrentSheet()};
 }
 
 void frmMain::chkPointUse_Click()
@@ -296,7 +300,7 @@ void frmMain::Driver_ChangeURL(int32_t site, int32_t& PageCode)
         SetGuideMark(action.marker);
         break;
     case GuideAction::Completion:
-        Completion(site, PageCode, action.marker);
+        Completion(site, action);
         break;
     case GuideAction::CancelAutoRun:
         AutoRunCancelCheck();
@@ -306,11 +310,13 @@ void frmMain::Driver_ChangeURL(int32_t site, int32_t& PageCode)
     }
 }
 
-void frmMain::Completion(int32_t site, int32_t pageCode, int32_t lastMarker)
+void frmMain::Completion(int32_t site, const GuideAction& page)
 {
     // A page the program's own purchase did not bring buys nothing: a cart opened by hand, a second load of
-    // the result page, the other order type's page.
-    if (!m_Action || m_Action->site != site || m_Action->resultPage != pageCode)
+    // the result page, the other order type's page. Nor does it complete a sheet its purchase was not for,
+    // which a declined repeated send of another sheet left current.
+    if (!m_Action || m_Action->site != site || m_Action->actionType != page.actionType ||
+        m_Action->sheet != cTotoGrid->CurrentSheet())
         return;
     m_Action.reset();
     cTotoGrid->NextSelect();
@@ -319,7 +325,7 @@ void frmMain::Completion(int32_t site, int32_t pageCode, int32_t lastMarker)
         m_MoreSheets.at(static_cast<size_t>(site - 1)) = true;
         return;
     }
-    SetGuideMark(lastMarker);
+    SetGuideMark(page.marker);
     if (const char16_t* line = PurchaseSite::Of(site).allDoneLine)
         AddLog(QString::fromUtf16(line));
     if (site != SiteOfficial)

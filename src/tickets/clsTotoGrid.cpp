@@ -104,7 +104,7 @@ bool clsTotoGrid::GetCheckData(Lottery::CheckData& blnCheck, int32_t& lngPage, b
 {
     RequireInitialized();
     const int32_t sel = SheetGrid->SelectNo();
-    CurrentSheet = sel;
+    m_CurrentSheet = sel;
     if (sel == 0)
         return false;
     if (Cell(ColNo, sel).isEmpty()) {
@@ -144,9 +144,9 @@ bool clsTotoGrid::GetCheckData(Lottery::CheckData& blnCheck, int32_t& lngPage, b
 
 bool clsTotoGrid::SetSendDataMessage(bool blnSend)
 {
-    if (CurrentSheet == 0)
+    if (m_CurrentSheet == 0)
         return false;
-    SheetGrid->SetCaption(ColSend, CurrentSheet, blnSend ? Sent : Failed);
+    SheetGrid->SetCaption(ColSend, m_CurrentSheet, blnSend ? Sent : Failed);
     // The selection may have moved since the sheet was taken; Last goes by the row selected now.
     if (blnSend)
         m_Last = SheetGrid->SelectNo() >= SheetTotal;
@@ -156,19 +156,19 @@ bool clsTotoGrid::SetSendDataMessage(bool blnSend)
 
 void clsTotoGrid::NextSelect()
 {
-    if (CurrentSheet == 0)
+    if (m_CurrentSheet == 0)
         return;
-    SheetGrid->SetCaption(ColDone, CurrentSheet, Complete);
+    SheetGrid->SetCaption(ColDone, m_CurrentSheet, Complete);
     SheetGrid->SelectDown();
 }
 
 bool clsTotoGrid::KYCheck(const QString& strType)
 {
-    if (CurrentSheet == 0 || Cell(ColNo, CurrentSheet).isEmpty())
+    if (m_CurrentSheet == 0 || Cell(ColNo, m_CurrentSheet).isEmpty())
         return false;
-    if (Cell(ColDone, CurrentSheet).isEmpty())
+    if (Cell(ColDone, m_CurrentSheet).isEmpty())
         return true;
-    const QString question = QStringLiteral("既にNo.") + QString::number(CurrentSheet) + QStringLiteral("の") + strType
+    const QString question = QStringLiteral("既にNo.") + QString::number(m_CurrentSheet) + QStringLiteral("の") + strType
         + QStringLiteral("は完了しています。") + QStringLiteral("\r\n") + QStringLiteral("再度") + strType
         + QStringLiteral("すると重複してしまいますが、本当によろしいですか？");
     return MsgBox::Show(question, QuestionNoDefault) != MsgBox::No;
@@ -206,7 +206,7 @@ void clsTotoGrid::ClearSheetList()
 {
     SheetGrid->SetDataColRow(Columns, VisibleRows);
     SheetTotal = 0;
-    CurrentSheet = 0;
+    m_CurrentSheet = 0;
     SheetGrid->SetSelectNo(0);
     SheetGrid->Refresh();
 }
@@ -214,7 +214,7 @@ void clsTotoGrid::ClearSheetList()
 // An empty load clears the list and keeps the kind it had, and so does a load of more sheets than it can show.
 bool clsTotoGrid::ShowSheetList(const QString& member, int32_t count, Lottery::KujiType kind)
 {
-    CurrentSheet = 0;
+    m_CurrentSheet = 0;
     if (count == 0) {
         ClearSheetList();
         return false;

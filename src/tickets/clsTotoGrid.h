@@ -27,6 +27,8 @@ public:
     void Initialize(PictureBox* objTop, PictureBox* objPictureBox);
 
     [[nodiscard]] Lottery::KujiType KujiType() const { return m_KujiType; }
+    // The row the last GetCheckData looked at, which NextSelect completes; 0 when none.
+    [[nodiscard]] int32_t CurrentSheet() const { return m_CurrentSheet; }
     // Whether the sheet last reported as sent was the last sheet of the list.
     [[nodiscard]] bool Last() const { return m_Last; }
     // The caption of the completion column.
@@ -67,7 +69,7 @@ private:
     std::unique_ptr<clsTotoFileCsv> CsvFile;
     std::unique_ptr<clsTotoFileQlm> QlmFile;
     int32_t SheetTotal = 0;
-    int32_t CurrentSheet = 0;
+    int32_t m_CurrentSheet = 0;
     Lottery::KujiType m_KujiType = Lottery::KujiNone;
     bool m_Last = false;
     int32_t LoadedFormat = FormatNone;

@@ -48,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {20, None},
                    {21, To(3)},
                    {22, To(4)},
-                   {30, {GuideAction::Completion, -1}},
-                   {31, {GuideAction::Completion, -1}},
+                   // The cart page is the result of the cart, the reservation page of the reservation.
+                   {30, {GuideAction::Completion, -1, 0}},
+                   {31, {GuideAction::Completion, -1, 1}},
                    {40, None},
                    {50, None},
                    {98, Nothing},

@@ -1,7 +1,12 @@
 #include "MainWindowFixture.h"
 
+#include "PictureBox.h"
+#include "clsGridKq.h"
+#include "clsTotoGrid.h"
+
 #include <QAction>
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -99,4 +104,20 @@ void MainWindowFixture::Open(const QString& path)
 {
     dialogs.Answer(path);
     ASSERT_TRUE(window->DataFileOpen());
+}
+
+void MainWindowFixture::SelectSheet(int row) const
+{
+    // The keys go to the body's drawing surface, the one picture box of the body that shows.
+    QWidget* body = window->Controls().picGrid;
+    for (PictureBox* surface : body->findChildren<PictureBox*>()) {
+        if (!surface->isVisibleTo(body))
+            continue;
+        QTest::keyClick(surface, Qt::Key_Home);
+        for (int k = 1; k < row; ++k)
+            QTest::keyClick(surface, Qt::Key_Down);
+        EXPECT_EQ(window->TotoGrid().Body().SelectNo(), row);
+        return;
+    }
+    ADD_FAILURE() << "no drawing surface";
 }

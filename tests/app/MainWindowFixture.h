@@ -38,6 +38,8 @@ protected:
     void LogIn();
     // Writes a toto CSV file of the given number of entries into the program folder.
     [[nodiscard]] QString WriteTotoCsv(const QString& name, int entries) const;
+    // Selects the sheet list's row with the user's keys.
+    void SelectSheet(int row) const;
     // Opens the file through the open dialog.
     void Open(const QString& path);
 

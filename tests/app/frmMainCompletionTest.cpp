@@ -63,6 +63,51 @@ TEST_P(frmMainCompletionTest, AResultPageAfterThePurchaseGaveUpStillCompletesIts
     EXPECT_EQ(window->GuideIndex(), 3) << "the next sheet starts at its entry page";
 }
 
+// A declined repeated send takes no sheet, so the purchase before it still waits for its result page;
+// otherwise the next round would buy the same sheet again.
+TEST_P(frmMainCompletionTest, AResultPageAfterADeclinedRepeatedSendStillCompletesItsSheet)
+{
+    PurchaseGivesUp();
+    Site().Calls.clear();
+    boxes.Answer(MsgBox::No);
+    Press(4);
+    ASSERT_EQ(boxes.Last().text, QStringLiteral("既にNo.1データは送信されています。\r\n再度送信しますか？"));
+    EXPECT_TRUE(Site().Calls.isEmpty()) << "nothing was sent";
+    Site().RaisePage(Pages().complete);
+    EXPECT_TRUE(Complete(1));
+    EXPECT_FALSE(Complete(2));
+    EXPECT_EQ(window->GuideIndex(), 3) << "the next sheet starts at its entry page";
+}
+
+// The late page completes the sheet its purchase was for, never the sheet a declined send left current.
+TEST_P(frmMainCompletionTest, ALateResultPageCompletesNoOtherSheetThanItsOwn)
+{
+    Start();
+    ShowSitePages();
+    Load(23);
+    // Sheet 2 is sent first, then sheet 1, whose purchase gives up before its result page.
+    SelectSheet(2);
+    SendByHand();
+    SelectSheet(1);
+    SendByHand();
+    Press(5);
+    Site().Pages = {};
+    Site().Result = false;
+    Press(5);
+    Site().Result = true;
+    // A repeated send of sheet 2 declined.
+    SelectSheet(2);
+    boxes.Answer(MsgBox::No);
+    Press(4);
+    ASSERT_TRUE(boxes.Last().text.startsWith(QStringLiteral("既にNo.2データ")));
+    EXPECT_TRUE(Site().Calls.filter(QStringLiteral("SendData")).endsWith(QStringLiteral("SendData 1")));
+    const int32_t marker = window->GuideIndex();
+    Site().RaisePage(Pages().complete);
+    EXPECT_FALSE(Complete(1));
+    EXPECT_FALSE(Complete(2));
+    EXPECT_EQ(window->GuideIndex(), marker);
+}
+
 TEST_P(frmMainCompletionTest, ALateResultPageCountsNoMoreOnceTheNextSheetIsTakenOrTheSessionEnded)
 {
     const struct {
