@@ -42,7 +42,7 @@ bool clsFileStream::LoadFromFile(const QString& strFileName, QString& strData)
                 ErrorReporter::ShowError(ClassText, member, QStringLiteral("ファイルが存在しません。\r\n") + full);
             return false;
         }
-        QString text = Cp932::Decode(BinaryFile::ReadAll(full));
+        QString text = Cp932::Decode(BinaryFile::ReadAll(full, MaxLoadSize));
         const qsizetype nul = text.indexOf(QChar(u'\0'));
         if (nul >= 0)
             text.truncate(nul);

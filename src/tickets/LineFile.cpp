@@ -58,7 +58,7 @@ bool LineFile::ReadLineBeyondBuffer(std::string_view& line)
     return true;
 }
 
-size_t LineFile::CountLines()
+size_t LineFile::CountLines(size_t most)
 {
     size_t count = 0;
     bool openLine = false;
@@ -66,8 +66,10 @@ size_t LineFile::CountLines()
         const char* start = m_buffer.get() + m_begin;
         const size_t available = m_end - m_begin;
         if (available > 0) {
-            for (const char* at = FindLf(start, start + available); at != start + available; at = FindLf(at + 1, start + available))
-                ++count;
+            for (const char* at = FindLf(start, start + available); at != start + available; at = FindLf(at + 1, start + available)) {
+                if (++count == most)
+                    return count;
+            }
             openLine = start[available - 1] != '\n';
             m_begin = m_end;
         }
@@ -78,6 +80,7 @@ size_t LineFile::CountLines()
 }
 
 // Moves the unread rest to the front, makes room when one line fills the whole buffer, and reads on.
+// A line that fills the largest buffer is no line of a prediction file.
 void LineFile::Fill()
 {
     if (m_begin > 0) {
@@ -86,6 +89,8 @@ void LineFile::Fill()
         m_begin = 0;
     }
     if (m_end == m_capacity) {
+        if (m_capacity >= MaxLineLength)
+            throw LineTooLong{};
         auto larger = std::make_unique_for_overwrite<char[]>(m_capacity * 2);
         std::memcpy(larger.get(), m_buffer.get(), m_end);
         m_buffer = std::move(larger);

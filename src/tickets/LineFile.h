@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -12,6 +13,11 @@
 // is closed when the object goes, whichever way the pass ends.
 class LineFile {
 public:
+    // No line of a prediction file comes near this many bytes; reading one that does not end within them
+    // raises LineTooLong, so a file of one endless line costs no more memory than this.
+    static constexpr size_t MaxLineLength = 1024 * 1024;
+    struct LineTooLong {};
+
     // Opens the file (a relative path lies under the program's folder); raises 53 when it is missing,
     // 75 when it is no plain file or cannot be opened, 70 when reading it is not permitted.
     explicit LineFile(const QString& strFileName);
@@ -31,8 +37,9 @@ public:
         return true;
     }
 
-    // The number of lines from here to the end of the file, read in whole chunks.
-    [[nodiscard]] size_t CountLines();
+    // The number of lines from here to the end of the file, read in whole chunks; no more than `most`,
+    // where the count stops.
+    [[nodiscard]] size_t CountLines(size_t most = SIZE_MAX);
 
 private:
     [[nodiscard]] static std::string_view WithoutCr(const char* start, const char* end)

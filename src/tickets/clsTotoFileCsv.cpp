@@ -35,7 +35,7 @@ KujiType KindOfFieldCount(size_t fields)
 
 }
 
-int32_t clsTotoFileCsv::CsvFileLoad(const QString& strFileName)
+int32_t clsTotoFileCsv::CsvFileLoad(const QString& strFileName, int32_t maxEntries)
 {
     clsMousePointer pointer(Screen::Hourglass);
     m_SingleTable.Clear();
@@ -43,23 +43,25 @@ int32_t clsTotoFileCsv::CsvFileLoad(const QString& strFileName)
     try {
         const KujiType kind = KindOfFirstLine(strFileName);
         m_FileType = static_cast<uint8_t>(kind);
-        if (kind == KujiNone) {
-            MsgBox::Show(QStringLiteral("CSVタイプを判断できません"), MsgBox::Exclamation);
-            return 0;
-        }
+        if (kind == KujiNone)
+            return Unrecognised();
         m_SingleTable.Reset(kind);
-        // Every line may be an entry, and the count is bounded by the file's size.
-        m_SingleTable.Reserve(CountLines(strFileName));
+        // Every line may be an entry, up to the one entry past what the caller takes.
+        const size_t most = size_t(maxEntries) + 1;
+        m_SingleTable.Reserve(CountLines(strFileName, most));
 
         LineFile file(strFileName);
         std::vector<MarkCode> marks(m_SingleTable.PositionCount());
         std::string_view line;
-        while (file.ReadLine(line)) {
+        while (size_t(m_SingleTable.Count()) < most && file.ReadLine(line)) {
             if (SimpleLineToEntry(line, marks.data()) || (FieldCount(line) == m_SingleTable.PositionCount() && LineToEntry(line, marks.data())))
                 m_SingleTable.Append(marks.data());
         }
         m_SingleTotal = m_SingleTable.Count();
         return m_SingleTotal;
+    } catch (const LineFile::LineTooLong&) {
+        m_SingleTable.Clear();
+        return Unrecognised();
     } catch (...) {
         m_SingleTable.Clear();
         ErrorReporter::ShowCurrentError(ClassText, QStringLiteral("CsvFileLoad"));
@@ -76,10 +78,17 @@ KujiType clsTotoFileCsv::KindOfFirstLine(const QString& strFileName)
     return KindOfFieldCount(FieldCount(line));
 }
 
-size_t clsTotoFileCsv::CountLines(const QString& strFileName)
+size_t clsTotoFileCsv::CountLines(const QString& strFileName, size_t most)
 {
     LineFile file(strFileName);
-    return file.CountLines();
+    return file.CountLines(most);
+}
+
+int32_t clsTotoFileCsv::Unrecognised()
+{
+    m_FileType = KujiNone;
+    MsgBox::Show(QStringLiteral("CSVタイプを判断できません"), MsgBox::Exclamation);
+    return 0;
 }
 
 bool clsTotoFileCsv::SimpleLineToEntry(std::string_view line, MarkCode* marks) const

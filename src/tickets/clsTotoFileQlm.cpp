@@ -86,14 +86,19 @@ struct DigitChunks {
 
 }
 
-int32_t clsTotoFileQlm::QlmFileLoad(const QString& strFileName)
+void clsTotoFileQlm::Clear()
 {
-    clsMousePointer pointer(Screen::Hourglass);
     m_SingleTable.Clear();
     m_SingleTotal = 0;
     m_FileType = 0;
     m_Kaisaikai = 0;
     m_Kumi = KumiNone;
+}
+
+int32_t clsTotoFileQlm::QlmFileLoad(const QString& strFileName, int32_t maxEntries)
+{
+    clsMousePointer pointer(Screen::Hourglass);
+    Clear();
     try {
         Header header;
         if (!FileTypeCheck(strFileName, header))
@@ -115,8 +120,12 @@ int32_t clsTotoFileQlm::QlmFileLoad(const QString& strFileName)
         m_EntryLimit = 1;
         for (uint8_t k = 0; k < m_SingleTable.PositionCount(); ++k)
             m_EntryLimit *= m_SingleTable.MarkCount();
-        m_SingleTotal = LoadEntries(strFileName, header.SingleCount);
+        m_SingleTotal = LoadEntries(strFileName, header.SingleCount, maxEntries);
         return m_SingleTotal;
+    } catch (const LineFile::LineTooLong&) {
+        // As a file without a header, which the header scan would have found had the line been there.
+        Clear();
+        return 0;
     } catch (...) {
         m_SingleTable.Clear();
         ErrorReporter::ShowCurrentError(ClassText, QStringLiteral("QlmFileLoad"));
@@ -124,7 +133,7 @@ int32_t clsTotoFileQlm::QlmFileLoad(const QString& strFileName)
     }
 }
 
-int32_t clsTotoFileQlm::LoadEntries(const QString& strFileName, int32_t singleCount)
+int32_t clsTotoFileQlm::LoadEntries(const QString& strFileName, int32_t singleCount, int32_t maxEntries)
 {
     // Entries are decoded as their lines are read, until the first line that is no entry. That line is
     // reported only after the count checks, so the boxes come in the same order as when every line is
@@ -132,6 +141,8 @@ int32_t clsTotoFileQlm::LoadEntries(const QString& strFileName, int32_t singleCo
     std::optional<RuntimeError> badNumber;
     bool badLine = false;
     int32_t lines = 0;
+    // The first entry line past what the caller takes ends the pass; the count is then not known.
+    bool pastMost = false;
     {
         LineFile file(strFileName);
         bool inBlock = false;
@@ -154,21 +165,24 @@ int32_t clsTotoFileQlm::LoadEntries(const QString& strFileName, int32_t singleCo
                 return 0;
             }
             ++lines;
-            if (badLine)
-                continue;
-            try {
-                badLine = !NoToArray(NumberText::ToHexULong(line), digits);
-            } catch (const RuntimeError& error) {
-                badNumber = error;
-                badLine = true;
+            if (!badLine) {
+                try {
+                    badLine = !NoToArray(NumberText::ToHexULong(line), digits);
+                } catch (const RuntimeError& error) {
+                    badNumber = error;
+                    badLine = true;
+                }
+                if (!badLine)
+                    m_SingleTable.Append(digits.data());
             }
-            if (!badLine)
-                m_SingleTable.Append(digits.data());
+            pastMost = lines > maxEntries;
+            if (pastMost)
+                break;
         }
     }
     if (lines == 0)
         return 0;
-    if (lines != singleCount) {
+    if (!pastMost && lines != singleCount) {
         m_SingleTable.Clear();
         Warn(QStringLiteral("シングルデータ総数に矛盾があります"));
         return 0;
@@ -209,6 +223,9 @@ bool clsTotoFileQlm::FileTypeCheck(const QString& strFileName, Header& header)
                 break;
             }
         }
+    } catch (const LineFile::LineTooLong&) {
+        // No header line is that long: the file is one without a header.
+        return false;
     } catch (...) {
         ErrorReporter::ShowCurrentError(ClassText, QStringLiteral("FileTypeCheck"));
         return false;

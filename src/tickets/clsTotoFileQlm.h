@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 // Reads a QLM prediction file: key and value header lines (round, kind, group, entry count), then
 // blocks of hexadecimal entry numbers, each decoded into the marks of the kind's positions.
@@ -12,8 +13,10 @@ class clsTotoFileQlm {
 public:
 
     // The number of entries loaded; 0 when the load failed or found none. Warnings and errors are
-    // shown here, and the hourglass shows while it runs.
-    int32_t QlmFileLoad(const QString& strFileName);
+    // shown here, and the hourglass shows while it runs. A file of more than maxEntries entries is read
+    // only up to the first entry past them, and the load gives maxEntries + 1 for the caller to refuse.
+    // A line longer than any line of the format makes the file one without a header.
+    int32_t QlmFileLoad(const QString& strFileName, int32_t maxEntries = std::numeric_limits<int32_t>::max());
 
     // The kind, round and group of the last load, whatever its result.
     [[nodiscard]] uint8_t FileType() const { return m_FileType; }
@@ -39,7 +42,9 @@ private:
     // The marks of one entry number, lowest digit at position 1; false when the number is no entry.
     [[nodiscard]] bool NoToArray(uint32_t no, DigitBuffer& digits) const;
     // The entry blocks and their decoding, once the header named a kind and a count above 0.
-    [[nodiscard]] int32_t LoadEntries(const QString& strFileName, int32_t singleCount);
+    [[nodiscard]] int32_t LoadEntries(const QString& strFileName, int32_t singleCount, int32_t maxEntries);
+    // Nothing loaded, no kind, round or group.
+    void Clear();
 
     // The entries with the kind's PositionCount, MarkCount and SheetSize.
     Lottery::SingleTable m_SingleTable;

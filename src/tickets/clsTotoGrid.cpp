@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -19,6 +20,11 @@ constexpr int32_t Columns = 4;
 constexpr int32_t VisibleRows = 9;
 constexpr int32_t DefaultColWidth = 30;
 constexpr int32_t DefaultRowHeight = 20;
+// The body's vertical scroll bar is a 16-bit property that reaches first rows up to 32,767, so the list shows
+// at most 32,775 sheets. A reader stops at the first entry past them, which the body then refuses, so a
+// huge file costs no more than the entries a list can show.
+constexpr int32_t MaxSheets = std::numeric_limits<int16_t>::max() + VisibleRows - 1;
+constexpr int32_t MaxEntries = MaxSheets * Lottery::SheetSize;
 // Screen pixels as they stand, not scaled like the defaults.
 constexpr std::array<int32_t, Columns> ColWidths = {30, 20, 40, 40};
 
@@ -81,7 +87,7 @@ void clsTotoGrid::SetTopMenu(const QString& strValue)
 bool clsTotoGrid::CsvFileLoad(const QString& strFileName)
 {
     RequireInitialized();
-    const int32_t count = CsvFile->CsvFileLoad(strFileName);
+    const int32_t count = CsvFile->CsvFileLoad(strFileName, MaxEntries);
     (void)ShowSheetList(QStringLiteral("CsvFileLoad"), count, CsvFile->FileType());
     LoadedFormat = FormatCsv;
     return true;
@@ -90,7 +96,7 @@ bool clsTotoGrid::CsvFileLoad(const QString& strFileName)
 bool clsTotoGrid::QlmFileLoad(const QString& strFileName, Lottery::Kaisaikai& lngKaisaikai, Lottery::Kumi& lngKumi)
 {
     RequireInitialized();
-    const int32_t count = QlmFile->QlmFileLoad(strFileName);
+    const int32_t count = QlmFile->QlmFileLoad(strFileName, MaxEntries);
     // Without sheets the list still takes the kind the file named; the main window goes by it.
     if (!ShowSheetList(QStringLiteral("QlmFileLoad"), count, QlmFile->FileType()))
         m_KujiType = QlmFile->FileType();

@@ -9,7 +9,7 @@
 
 namespace BinaryFile {
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadAll(const QString& path, qint64 maxSize)
 {
     FilePath::CheckName(path);
     const QString full = FilePath::Complete(path);
@@ -19,12 +19,17 @@ QByteArray ReadAll(const QString& path)
     // A pipe or device would block or never end; only plain files are read whole.
     if (!info.isFile())
         throw RuntimeError(RuntimeError::PathFileAccess);
+    if (info.size() > maxSize)
+        throw RuntimeError(RuntimeError::OutOfMemory);
     QFile file(full);
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeError(file.error() == QFileDevice::PermissionsError ? RuntimeError::PermissionDenied : RuntimeError::PathFileAccess);
-    QByteArray bytes = file.readAll();
+    // One byte more than allowed tells a file that grew since it was looked at.
+    QByteArray bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError)
         throw RuntimeError(RuntimeError::DeviceIO);
+    if (bytes.size() > maxSize)
+        throw RuntimeError(RuntimeError::OutOfMemory);
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 #include "App.h"
 #include "BrowserOptions.h"
 #include "Cp932.h"
+#include "MemoryBudget.h"
+#include "clsFileStream.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -263,6 +265,45 @@ TEST_F(frmMainSettingsTest, AFileThatCannotBeReadKeepsTheDefaultsAndIsNotOverwri
     EXPECT_EQ(boxes.Count(), 17u) << "the unload completes without a box";
     EXPECT_EQ(QFileInfo(folder.File(IniFile)).symLinkTarget(), target);
     EXPECT_FALSE(QFile::exists(target)) << "nothing was written through the link";
+}
+
+// A settings file larger than any settings file is one that cannot be read, however large: the defaults
+// rule, and the unload leaves the file as it is.
+TEST_F(frmMainSettingsTest, AFileLargerThanAnySettingsFileIsUnreadableAndNotOverwritten)
+{
+    const QByteArray lines = FileOf(LinesWith({QStringLiteral("NewIe = 1")}));
+    const struct {
+        const char* name;
+        // A sparse file of that many bytes; the settings padded to one byte past the largest file otherwise.
+        qint64 sparse;
+    } cases[] = {{"OneByteTooLarge", 0}, {"SparseFileOfTwoGigabytes", qint64(1) << 31}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.Clear();
+        if (c.sparse > 0) {
+            QDir().mkpath(folder.File(QStringLiteral("SysData")));
+            QFile file(folder.File(IniFile));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(c.sparse));
+        } else {
+            folder.Write(IniFile, lines + QByteArray(clsFileStream::MaxLoadSize + 1 - lines.size(), ' '));
+        }
+        const QByteArray before = c.sparse > 0 ? QByteArray() : Saved();
+        {
+            const MemoryBudget budget(256u << 20);
+            LoadWindow();
+            EXPECT_LT(budget.PeakGrowth(), budget.Bytes());
+        }
+        EXPECT_EQ(window->Settings(), MainSettings{});
+        ASSERT_EQ(boxes.Count(), 17u) << "the read error, then Initialize Err for each of the sixteen keys";
+        EXPECT_EQ(boxes.Boxes().front().text, QStringLiteral("メモリが不足しています。 ( 7 )"));
+        EXPECT_EQ(boxes.Boxes().front().title, QStringLiteral("Quilmo / clsFileStream / LoadFromFile"));
+        Unload();
+        EXPECT_EQ(boxes.Count(), 17u) << "the unload completes without a box";
+        if (c.sparse > 0)
+            EXPECT_EQ(QFileInfo(folder.File(IniFile)).size(), c.sparse);
+        else
+            EXPECT_TRUE(Saved() == before) << "the file is as it was";
+    }
 }
 
 TEST_F(frmMainSettingsTest, AnEmptyFileGivesTheDefaultsWithoutABox)

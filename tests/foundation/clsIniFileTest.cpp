@@ -1,7 +1,9 @@
+#include "MemoryBudget.h"
 #include "MsgBoxResponder.h"
 #include "TempAppFolder.h"
 #include "clsIniFile.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,4 +120,49 @@ TEST_F(clsIniFileTest, UnreadableFileShowsTheStreamsBoxAndStaysDisabled)
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().text, QStringLiteral("ファイルが見つかりません。 ( 53 )"));
     EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsFileStream / LoadFromFile"));
+}
+
+// No settings file comes near clsFileStream::MaxLoadSize bytes: a larger one is refused unread, however large,
+// with the stream's box, and the reader stays disabled as for any file it cannot read.
+TEST_F(clsIniFileTest, AFileLargerThanAnySettingsFileIsUnreadable)
+{
+    const QByteArray pair("A = 1\r\n");
+    const auto padded = [&](qint64 size) { return pair + QByteArray(size - pair.size(), ' '); };
+    const struct {
+        const char* name;
+        // A sparse file of that many bytes; the bytes below otherwise.
+        qint64 sparse;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"TheLargestFileRead", 0, padded(clsFileStream::MaxLoadSize), true},
+        {"OneByteMore", 0, padded(clsFileStream::MaxLoadSize + 1), false},
+        {"SparseFileOfTwoGigabytes", qint64(1) << 31, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.sparse > 0) {
+            QFile file(folder.File(QStringLiteral("SysData/t.ini")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(c.sparse));
+        } else {
+            folder.Write(QStringLiteral("SysData/t.ini"), c.bytes);
+        }
+        boxes.Clear();
+        clsIniFile reader;
+        {
+            const MemoryBudget budget(256u << 20);
+            reader.Initialize(QStringLiteral("SysData/t.ini"));
+            EXPECT_LT(budget.PeakGrowth(), budget.Bytes());
+        }
+        EXPECT_EQ(reader.Enabled(), c.read);
+        if (c.read) {
+            EXPECT_EQ(boxes.Count(), 0u);
+            EXPECT_EQ(reader.GetItem(QStringLiteral("A"), QString()), QStringLiteral("1"));
+            continue;
+        }
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().text, QStringLiteral("メモリが不足しています。 ( 7 )"));
+        EXPECT_EQ(boxes.Last().style, 16);
+        EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsFileStream / LoadFromFile"));
+    }
 }

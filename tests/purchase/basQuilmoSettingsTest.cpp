@@ -1,8 +1,10 @@
 #include "App.h"
 #include "Cp932.h"
+#include "MemoryBudget.h"
 #include "MsgBoxResponder.h"
 #include "TempAppFolder.h"
 #include "basQuilmoSettings.h"
+#include "clsFileStream.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +100,34 @@ TEST_F(QuilmoSettingsTest, AFileWithAnEmptyValueKeepsThatDefault)
     basQuilmoSettings::LoadSettings();
     EXPECT_EQ(basQuilmoSettings::Current().officialMenuUrl,
               QStringLiteral("https://store.toto-dream.com/dcs/subos/screen/pm01/spmb000/PGSPMB00001Init.form"));
+}
+
+// A file larger than any settings file is one that cannot be read, however large, and stays as it is.
+TEST_F(QuilmoSettingsTest, AFileLargerThanAnySettingsFileIsUnreadableAndNotRewritten)
+{
+    const QByteArray version("Version = 2\r\n");
+    const qint64 sizes[] = {clsFileStream::MaxLoadSize + 1, qint64(1) << 31};
+    for (const qint64 size : sizes) {
+        SCOPED_TRACE(size);
+        m_boxes.Clear();
+        m_folder.Write(File, version);
+        {
+            QFile file(m_folder.File(File));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(size));
+        }
+        {
+            const MemoryBudget budget(256u << 20);
+            basQuilmoSettings::LoadSettings();
+            EXPECT_LT(budget.PeakGrowth(), budget.Bytes());
+        }
+        ASSERT_GE(m_boxes.Count(), 1u);
+        EXPECT_EQ(m_boxes.Boxes().front().text, QStringLiteral("メモリが不足しています。 ( 7 )"));
+        EXPECT_EQ(basQuilmoSettings::Version(), 1);
+        EXPECT_EQ(QFileInfo(m_folder.File(File)).size(), size);
+        QFile file(m_folder.File(File));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(version.size()), version) << "not rewritten";
+    }
 }
 
 }

@@ -68,3 +68,23 @@ TEST(LineFile, ReadsAndCountsLinesAcrossItsReads)
         EXPECT_EQ(file.CountLines(), expected.size()) << c.name;
     }
 }
+
+TEST(LineFile, ALineOfMaxLineLengthBytesIsReadNoFurther)
+{
+    TempAppFolder folder;
+    const size_t most = LineFile::MaxLineLength;
+    folder.Write(QStringLiteral("lines.txt"), QByteArray(qsizetype(most - 1), 'x') + "\n" + QByteArray(qsizetype(most), 'y') + "\nz\n");
+    LineFile file(QStringLiteral("lines.txt"));
+    std::string_view line;
+    ASSERT_TRUE(file.ReadLine(line));
+    EXPECT_EQ(line.size(), most - 1) << "the longest line read";
+    EXPECT_THROW((void)file.ReadLine(line), LineFile::LineTooLong);
+}
+
+TEST(LineFile, CountingStopsAtTheMostAsked)
+{
+    TempAppFolder folder;
+    folder.Write(QStringLiteral("lines.txt"), "a\nb\nc\nd");
+    EXPECT_EQ(LineFile(QStringLiteral("lines.txt")).CountLines(3), 3u);
+    EXPECT_EQ(LineFile(QStringLiteral("lines.txt")).CountLines(5), 4u);
+}

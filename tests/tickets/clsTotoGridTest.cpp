@@ -1,3 +1,5 @@
+#include "LineFile.h"
+#include "MemoryBudget.h"
 #include "MsgBoxResponder.h"
 #include "PictureBox.h"
 #include "PredictionFixture.h"
@@ -7,6 +9,7 @@
 #include "clsGridKq.h"
 #include "clsTotoGrid.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -483,6 +486,86 @@ TEST_F(TotoGridTest, AFileTooLargeToListLeavesNoSheetToSend)
         EXPECT_FALSE(list.GetCheckData(data, page, cancel));
         EXPECT_FALSE(cancel);
         EXPECT_TRUE(list.AllCheck());
+    }
+}
+
+// A file of more entries than the list can show is read only up to the first entry past them: what comes
+// after, a line no reader could take among it, is never looked at, and the list refuses the file as above.
+TEST_F(TotoGridTest, AFileIsReadNoFurtherThanTheFirstEntryPastWhatTheListShows)
+{
+    const struct {
+        const char* name;
+        bool qlm;
+    } cases[] = {{"Csv", false}, {"Qlm", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray text = Goal2File(c.qlm, 327751);
+        if (c.qlm) {
+            text.replace("SingleCount=327751", "SingleCount=327752");
+            text.replace("</SingleData>", "zz\r\n</SingleData>");
+        } else {
+            text += "0,,2,3\r\n";
+        }
+        folder.Write("large.dat", text);
+        boxes.Clear();
+        EXPECT_TRUE(c.qlm ? list.QlmFileLoad(folder.File("large.dat"), round, group) : list.CsvFileLoad(folder.File("large.dat")));
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Last().text, QStringLiteral("オーバーフローしました。 ( 6 )"));
+        EXPECT_EQ(boxes.Last().title, QStringLiteral("Quilmo / clsTotoGrid / ") + QLatin1String(c.qlm ? "QlmFileLoad" : "CsvFileLoad"));
+        EXPECT_EQ(Selected(), 0);
+    }
+}
+
+// No line of a prediction file comes near LineFile::MaxLineLength bytes. A file holding a longer one, a
+// sparse file of one endless line among them, is read no further than that line and is a file of no kind, as
+// the reader takes a file of foreign lines: a QLM file without a header, which shows nothing, and a CSV file
+// whose kind is not known.
+TEST_F(TotoGridTest, AFileWithALineLongerThanAnyOfItsFormatIsAFileOfNoKind)
+{
+    const QByteArray endless(LineFile::MaxLineLength, '0');
+    const struct {
+        const char* name;
+        const char* file;
+        // A sparse file of that many bytes; the bytes below otherwise.
+        qint64 sparse;
+        QByteArray bytes;
+    } cases[] = {
+        {"SparseQlmOfOneLine", "sparse.qlm", qint64(1) << 31, {}},
+        // Leading zeros are allowed in an entry line, but not that many.
+        {"QlmWithAnEndlessEntryLine", "long.qlm", 0,
+         "DataType=minitoto\r\nKaisaikai=77\r\nKumi=A\r\nSingleCount=2\r\n<SingleData>\r\nB\r\n" + endless + "93\r\n</SingleData>\r\n"},
+        {"SparseCsvOfOneLine", "sparse.csv", qint64(1) << 31, {}},
+        // Blanks around a field are allowed, but not that many.
+        {"CsvWithAnEndlessLine", "long.csv", 0, "0,1,2,3\r\n" + QByteArray(LineFile::MaxLineLength, ' ') + "0,1,2,3\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadCsv(TotoEntries(23));
+        if (c.sparse > 0) {
+            QFile file(folder.File(QLatin1String(c.file)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(c.sparse));
+        } else {
+            folder.Write(QLatin1String(c.file), c.bytes);
+        }
+        boxes.Clear();
+        const bool qlm = QByteArray(c.file).endsWith(".qlm");
+        {
+            const MemoryBudget budget(256u << 20);
+            EXPECT_TRUE(qlm ? list.QlmFileLoad(folder.File(QLatin1String(c.file)), round, group) : list.CsvFileLoad(folder.File(QLatin1String(c.file))));
+            EXPECT_LT(budget.PeakGrowth(), budget.Bytes());
+        }
+        if (qlm) {
+            EXPECT_EQ(boxes.Count(), 0u);
+            EXPECT_EQ(list.KujiType(), Lottery::KujiNone);
+            EXPECT_EQ(round, 0);
+            EXPECT_EQ(group, Lottery::KumiNone);
+        } else {
+            ASSERT_EQ(boxes.Count(), 1u);
+            EXPECT_EQ(boxes.Last().text, QStringLiteral("CSVタイプを判断できません"));
+            EXPECT_EQ(list.KujiType(), Lottery::KujiToto) << "an empty CSV load keeps the kind";
+        }
+        EXPECT_EQ(Selected(), 0);
+        EXPECT_EQ(Cell(1, 1), "");
     }
 }
 
