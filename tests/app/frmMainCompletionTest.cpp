@@ -20,12 +20,17 @@ protected:
         ShowSitePages();
         Load(13);
         SendByHand();
+        GiveUp();
+        ASSERT_FALSE(Complete(1));
+    }
+    // The sent sheet's purchase is pressed and gives up before its result page.
+    void GiveUp()
+    {
         Press(5);
         Site().Pages = {};
         Site().Result = false;
         Press(5);
         Site().Result = true;
-        ASSERT_FALSE(Complete(1));
     }
 };
 
@@ -90,11 +95,7 @@ TEST_P(frmMainCompletionTest, ALateResultPageCompletesNoOtherSheetThanItsOwn)
     SendByHand();
     SelectSheet(1);
     SendByHand();
-    Press(5);
-    Site().Pages = {};
-    Site().Result = false;
-    Press(5);
-    Site().Result = true;
+    GiveUp();
     // A repeated send of sheet 2 declined.
     SelectSheet(2);
     boxes.Answer(MsgBox::No);
