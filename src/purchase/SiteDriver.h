@@ -2,8 +2,10 @@
 
 #include "CheckData.h"
 #include "ElementCollection.h"
+#include "HtmlDocument.h"
 #include "HtmlElement.h"
 #include "LotteryCodes.h"
+#include "PageTable.h"
 #include "Runtime.h"
 
 #include <QObject>
@@ -17,10 +19,6 @@
 class QListWidget;
 class clsIE;
 struct BrowserFrame;
-
-// The code a driver gives each page of its site that it tracks; 0 means not recognised.
-// Each site has its own set; the main window maps them to its steps.
-using PageCode = int32_t;
 
 // The shape every purchase-site driver shares: the members the main window calls, the events it
 // handles, the log lines, the bounded page wait, the login with the browser window's placement,
@@ -85,7 +83,7 @@ protected:
         int32_t width96 = 0;
     };
 
-    // What the page tracker does with a completed document.
+    // What the page tracker does with a completed document of the site's own.
     struct Screening {
         enum Verdict { Ignore, Skip, Track };
         Verdict verdict = Ignore;
@@ -142,7 +140,17 @@ protected:
     // Clicks the first element of the collection that the test picks; True when it clicked. No
     // load wait follows.
     template <typename Match>
-    static bool ClickFirst(const ElementCollection& elements, Match&& match);
+    bool ClickFirst(const ElementCollection& elements, Match&& match) const;
+
+    // The one own-origin rule: the address is a page of the site's own addresses (SiteAddress::BelongsTo).
+    [[nodiscard]] bool OnOwnSite(const QString& address) const;
+    // The driver acts (clicks, ticks, types, submits) only on a page of its own site: a control on
+    // another site's page, or on a page whose frame is framed by another site's, counts as missing.
+    [[nodiscard]] bool MayActOn(const HtmlElement& element) const;
+    [[nodiscard]] bool MayActOn(const HtmlDocument& document) const;
+    // Clicks the element when the driver may act on its page; else touches nothing and gives False,
+    // as for a control that is not there. No load wait follows.
+    bool ClickElement(const HtmlElement& element) const;
 
     // The sheet's marks onto the page's boxes, after the shape test of the kind. A box is clicked
     // (the page's handlers run) at the site's clicked position and set directly elsewhere; only a
@@ -180,8 +188,13 @@ protected:
     // After a login or a successful attach (the bank and Rakuten toto menu walks).
     virtual bool AfterLogin(bool /*newWindow*/) { return true; }
 
-    // Site hooks of the page tracker.
-    [[nodiscard]] virtual Screening ScreenDocument(const QString& URL) = 0;
+    // The site's own addresses: origins, or beginnings of addresses, of every page the driver tracks
+    // or acts on. Empty ones name nothing.
+    [[nodiscard]] virtual QStringList OwnAddresses() const = 0;
+
+    // Site hooks of the page tracker. The site's path tests, for a completed frame and top-level
+    // document that are both the site's own.
+    [[nodiscard]] virtual Screening ScreenDocument(const QString& /*URL*/) { return { Screening::Track, {} }; }
     [[nodiscard]] virtual PageCode PageCodeFor(const QString& URL) = 0;
     // The line a tracked page logs; empty for none.
     [[nodiscard]] virtual QString PageLine(PageCode code) const = 0;
@@ -260,13 +273,11 @@ bool SiteDriver::PageClickWait(Click&& click, const QString& missingLine, const 
 }
 
 template <typename Match>
-bool SiteDriver::ClickFirst(const ElementCollection& elements, Match&& match)
+bool SiteDriver::ClickFirst(const ElementCollection& elements, Match&& match) const
 {
     for (const HtmlElement element : elements) {
-        if (!match(element))
-            continue;
-        element.click();
-        return true;
+        if (match(element))
+            return ClickElement(element);
     }
     return false;
 }
