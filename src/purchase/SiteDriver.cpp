@@ -134,11 +134,17 @@ bool SiteDriver::TimedOut()
     return true;
 }
 
+void SiteDriver::HangLine()
+{
+    if (!m_HangReported)
+        AddMessage(QStringLiteral("処理がタイムアウトしました"));
+}
+
 bool SiteDriver::DocumentCompleteWait()
 {
     m_WaitStart = Runtime::TickCount();
     if (m_Running && m_IeOpen && Ie().Stalled()) {
-        AddMessage(QStringLiteral("処理がタイムアウトしました"));
+        HangLine();
         return false;
     }
     // The first poll reads the tick the wait began at, so a page already there is taken even with
@@ -159,7 +165,7 @@ bool SiteDriver::LoadWait(int32_t Milliseconds)
     Ie().LoadWait(Milliseconds);
     if (!Ie().Stalled())
         return true;
-    AddMessage(QStringLiteral("処理がタイムアウトしました"));
+    HangLine();
     return false;
 }
 
@@ -423,6 +429,8 @@ bool SiteDriver::SendData(const Lottery::CheckData& blnCheck, int32_t lngPage)
 
 void SiteDriver::Ie_DocumentComplete(const BrowserFrame& /*pDisp*/, QString& URL)
 {
+    // A completed document ends a hang; a later one is another.
+    m_HangReported = false;
     // The tracker reads the top-level document: a frame of the site inside another site's page is
     // not the site's page, and neither is another site's frame inside the site's page.
     if (!OnOwnSite(URL) || !Trapped(QStringLiteral("Ie_DocumentComplete"), false, [&] { return OnOwnSite(Ie().document().url()); }))

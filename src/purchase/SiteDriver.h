@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -105,6 +106,11 @@ protected:
     // The browser driver's load wait, bounded by TimeoutMs: False with the time-out line when the
     // page hangs, so the step ends instead of waiting on.
     bool LoadWait(int32_t Milliseconds);
+    // A walk after the browser driver's load wait: a page that hangs gets its time-out line there and
+    // does not end the step, so the walk's own failure line follows; the walk's waits that find the
+    // same page still hanging end without a second line.
+    template <typename Walk>
+    bool WalkAfterLoadWait(Walk&& walk);
     // True when the page a step's button brought is the one it was for; else logs that the
     // button's result is another page, with that page's code.
     bool IsResultPage(const QString& name, PageCode expected);
@@ -231,6 +237,8 @@ private:
     [[nodiscard]] HtmlElement FindLinkByAddress(const QString& text, AddressMatch match) const;
     [[nodiscard]] HtmlElement FindLinkByText(const QString& text, TextMatch match) const;
     [[nodiscard]] static int32_t Milliseconds(int32_t seconds);
+    // The time-out line of a wait that gave up on a page that hangs, unless this step has logged it.
+    void HangLine();
     // The time-out test of the bounded waits, from the tick noted in WaitStart; logs the line.
     [[nodiscard]] bool TimedOut();
 
@@ -242,7 +250,17 @@ private:
     QPointer<QListWidget> m_MessageList;
     bool m_DetailedLog = false;
     uint32_t m_WaitStart = 0;
+    // The page that hangs now has had its time-out line in this step.
+    bool m_HangReported = false;
 };
+
+template <typename Walk>
+bool SiteDriver::WalkAfterLoadWait(Walk&& walk)
+{
+    const bool hangs = !LoadWait(10);
+    const QScopedValueRollback reported(m_HangReported, m_HangReported || hangs);
+    return walk();
+}
 
 template <typename Click>
 bool SiteDriver::ClickWait(Click&& click)

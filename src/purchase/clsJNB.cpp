@@ -264,15 +264,14 @@ bool clsJNB::TotoMenu()
 bool clsJNB::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
     EndLoginWait();
-    // A page that hangs does not end the step here: the walk's first wait tells it, and the walk's
-    // own line follows the time-out.
-    Ie().LoadWait(10);
-    if (!TotoMenu())
-        return false;
-    // Round 0 stops on the toto page.
-    if (lngKaisaikai == 0)
-        return true;
-    return KujiLinkIdClick(GetLinkId(lngKaisaikai, lngKujiType, lngKumi), lngKaisaikai, lngKujiType, lngKumi);
+    return WalkAfterLoadWait([&] {
+        if (!TotoMenu())
+            return false;
+        // Round 0 stops on the toto page.
+        if (lngKaisaikai == 0)
+            return true;
+        return KujiLinkIdClick(GetLinkId(lngKaisaikai, lngKujiType, lngKumi), lngKaisaikai, lngKujiType, lngKumi);
+    });
 }
 
 int32_t clsJNB::GetLinkId(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)

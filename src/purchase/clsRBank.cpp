@@ -152,10 +152,7 @@ bool clsRBank::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lng
 {
     EndLoginWait();
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
-        // A page that hangs does not end the step here: the walk's first wait tells it, and the
-        // walk's own line follows the time-out.
-        Ie().LoadWait(10);
-        return TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi);
+        return WalkAfterLoadWait([&] { return TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi); });
     });
 }
 

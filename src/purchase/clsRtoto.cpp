@@ -144,12 +144,7 @@ bool clsRtoto::TotoMenu()
 bool clsRtoto::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
-        // A page that hangs does not end the step here: the walk's first wait tells it, and the
-        // walk's own line follows the time-out.
-        Ie().LoadWait(10);
-        if (!TotoMenu())
-            return false;
-        return KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi);
+        return WalkAfterLoadWait([&] { return TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi); });
     });
 }
 

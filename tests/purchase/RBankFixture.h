@@ -83,7 +83,14 @@ protected:
     // The page's frames that come only when asked for, the last of them at the address.
     bool AddFrames(const QString& lastFrame)
     {
-        return ReportedAfter([&] { driver->Ie().LinkClick(QStringLiteral("フレームを追加")); }, lastFrame);
+        // The user's click, which the driver's own rule for other sites' pages does not hold back.
+        return ReportedAfter(
+            [&] {
+                for (const HtmlElement link : driver->Ie().document().links())
+                    if (link.innerText().trimmed() == u"フレームを追加")
+                        return link.click();
+            },
+            lastFrame);
     }
 
     // Logged in and on the single-entry form of the round, lottery and group.

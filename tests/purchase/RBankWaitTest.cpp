@@ -42,11 +42,13 @@ TEST_P(RBankHangTest, TheStepAndTheNextEndWithTheTimeOutLine)
         driver->Ie().Navigate(site.Url(QString::fromUtf8(c.shown)));
     int mark = Mark();
     EXPECT_FALSE(c.step(*driver, Sheet(KujiToto, 10)));
-    EXPECT_EQ(LinesSince(mark), c.lines);
-    // The page still hangs: the next step ends with the line too instead of waiting on.
+    EXPECT_EQ(LinesSince(mark), c.lines) << LinesSince(mark).join(u'|').toStdString();
+    // The page still hangs: the next step ends with the line too instead of waiting on, and its walk
+    // with its own line.
     mark = Mark();
     EXPECT_FALSE(driver->KujiSelect(1234, KujiToto, KumiNone));
-    EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("処理がタイムアウトしました") });
+    EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral("処理がタイムアウトしました"), QStringLiteral("トップへ戻るリンクが見つかりません") }))
+        << LinesSince(mark).join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         HangCase { "KujiSelectOnAPageThatNeverFinishesLoading", clsRBank::PageTotoBuy, "/slow.gif",
                    "/MS/main/probe.html?h1=toto購入&slow=1",
                    [](RBankProbe& d, const CheckData&) { return d.KujiSelect(1234, KujiToto, KumiNone); },
-                   { QStringLiteral("処理がタイムアウトしました") } }),
+                   { QStringLiteral("処理がタイムアウトしました"), QStringLiteral("トップへ戻るリンクが見つかりません") } }),
     [](const ::testing::TestParamInfo<HangCase>& info) { return std::string(info.param.name); });
 
 class RBankWaitTest : public RBankFixture {};
