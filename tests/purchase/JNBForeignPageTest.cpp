@@ -56,6 +56,7 @@ TEST_F(JNBForeignPageTest, NoSheetIsTickedAndNoButtonPressedOnAnotherSitesPage)
         EXPECT_FALSE(box.status()) << box.name().toStdString();
 
     // Back at the bank, on the purchase confirmation, the user is sent to the other site's copy of it.
+    ASSERT_TRUE(Open(QStringLiteral("/welcome.html"), 2));
     ASSERT_TRUE(driver->KujiSelect(123, KujiToto, KumiNone));
     ASSERT_TRUE(driver->SendData(Sheet(KujiToto, 10), 1));
     ASSERT_EQ(driver->PagePosition(), clsJNB::PageConfirm);

@@ -84,6 +84,25 @@ TEST_F(RBankWaitTest, APageThatStartsHangingEndsTheRoundAndTableWalkWithOneLine)
     EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("処理がタイムアウトしました") });
 }
 
+TEST_F(RBankWaitTest, AMenuPageThatNeverFinishesLoadingEndsTheWalkAtItsTotoLink)
+{
+    ASSERT_TRUE(LoginAsUser());
+    driver->Timeout(1);
+    // A menu page with the exact "BIG・toto" link whose image never comes.
+    site.Handle(QStringLiteral("/MS/main/hung-menu.html"), [](const FakeSiteServer::FormPost&) {
+        return FakeSiteServer::Reply { QStringLiteral("<html><head><meta charset=\"utf-8\"><title>メインメニュー</title></head><body>"
+                                                      "<a href=\"toto/top.html\">BIG・toto</a><img src=\"/slow.gif\"></body></html>") };
+    });
+    site.Delay(QStringLiteral("/slow.gif"), std::chrono::hours(1));
+    driver->Ie().Navigate(site.Url(QStringLiteral("/MS/main/hung-menu.html")));
+    const int tops = site.Hits(QStringLiteral("/MS/main/toto/top.html"));
+    const int mark = Mark();
+    EXPECT_FALSE(driver->TotoMenu());
+    EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral("処理がタイムアウトしました"), QStringLiteral("楽天銀行totoが見つかりません") }))
+        << LinesSince(mark).join(u'|').toStdString();
+    EXPECT_EQ(site.Hits(QStringLiteral("/MS/main/toto/top.html")), tops);
+}
+
 TEST_F(RBankWaitTest, ClosingTheBrowserEndsAStepsWaitWithoutTheTimeOutLine)
 {
     ASSERT_TRUE(LoginAsUser());
