@@ -18,8 +18,7 @@ protected:
     {
         codes.clear();
         const QString address = foreign.Url(pathAndQuery);
-        driver->Ie().Navigate(address);
-        ASSERT_EQ(driver->Ie().document().url(), address);
+        ASSERT_TRUE(Visit(address));
     }
 
     // The path and query of the page shown.

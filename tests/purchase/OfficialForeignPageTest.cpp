@@ -27,13 +27,8 @@ TEST_F(OfficialForeignPageTest, AnotherSitesPageFramingTheStoreIsNotTheStoresPag
     foreign.Handle(QStringLiteral("/framing.html"), [page](const FakeSiteServer::FormPost&) { return FakeSiteServer::Reply { page }; });
     ASSERT_TRUE(Open(QStringLiteral("/dcs/logout.html")));
     codes.clear();
-    bool seen = false;
-    const QMetaObject::Connection watch = QObject::connect(&driver->Ie(), &clsIE::DocumentComplete,
-                                                           [&](const BrowserFrame&, QString& URL) { seen = seen || URL == framed; });
     const int mark = Mark();
-    driver->Ie().Navigate(foreign.Url(QStringLiteral("/framing.html")));
-    EXPECT_TRUE(WaitFor([&] { return seen; }));
-    QObject::disconnect(watch);
+    ASSERT_TRUE(ReportedAfter([&] { driver->Ie().Navigate(foreign.Url(QStringLiteral("/framing.html"))); }, framed));
     EXPECT_TRUE(codes.empty());
     EXPECT_EQ(driver->PagePosition(), clsOfficial::PageLogout);
     EXPECT_EQ(LinesSince(mark), QStringList());
@@ -44,8 +39,7 @@ TEST_F(OfficialForeignPageTest, NothingGoesIntoTheCartOfAnotherSitesCopyOfTheShe
     ASSERT_TRUE(LoginAsUser());
     ASSERT_TRUE(driver->KujiSelect(1234, KujiToto, KumiNone));
     const QString address = foreign.Url(QUrl(driver->Ie().document().url()).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority));
-    driver->Ie().Navigate(address);
-    ASSERT_EQ(driver->Ie().document().url(), address);
+    ASSERT_TRUE(Visit(address));
     const int mark = Mark();
     EXPECT_FALSE(driver->ActionClick(clsOfficial::OfficialCart));
     EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("購入カートボタンが見つかりません") });

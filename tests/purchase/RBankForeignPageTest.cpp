@@ -21,8 +21,7 @@ TEST_F(RBankForeignPageTest, NoChoiceIsMadeAndNoButtonPressedOnAnotherSitesCopyO
     ASSERT_EQ(driver->PagePosition(), clsRBank::PageConfirm);
     driver->Timeout(1);
     const QString address = foreign.Url(QStringLiteral("/MS/main/toto/confirm.html"));
-    driver->Ie().Navigate(address);
-    ASSERT_EQ(driver->Ie().document().url(), address);
+    ASSERT_TRUE(Visit(address));
 
     const int mark = Mark();
     EXPECT_FALSE(driver->PointRadioButtonClick(true));

@@ -11,20 +11,6 @@ protected:
     {
     }
 
-    // Shows the other site's page at the path and returns once the browser has reported the
-    // document at the address complete, so that every event up to it has reached the driver.
-    bool ShowUntilComplete(const QString& path, const QString& address)
-    {
-        bool seen = false;
-        const QMetaObject::Connection watch = QObject::connect(&driver->Ie(), &clsIE::DocumentComplete,
-                                                               [&](const BrowserFrame&, QString& URL) { seen = seen || URL == address; });
-        codes.clear();
-        driver->Ie().Navigate(foreign.Url(path));
-        const bool reached = WaitFor([&] { return seen; });
-        QObject::disconnect(watch);
-        return reached;
-    }
-
     // The other site's page of that heading and body, holding the store's page at the address in a frame.
     void ServeFraming(const QString& path, const QString& heading, const QString& body, const QString& framed)
     {
@@ -53,7 +39,8 @@ TEST_F(RtotoForeignPageTest, AnotherSitesPageFramingTheStoreIsNotTheStoresPage)
         SCOPED_TRACE(c.name);
         ServeFraming(QStringLiteral("/framing.html"), QString::fromUtf8(c.heading), QString::fromUtf8(c.body), framed);
         const int mark = Mark();
-        ASSERT_TRUE(ShowUntilComplete(QStringLiteral("/framing.html"), framed));
+        codes.clear();
+        ASSERT_TRUE(ReportedAfter([&] { driver->Ie().Navigate(foreign.Url(QStringLiteral("/framing.html"))); }, framed));
         EXPECT_TRUE(codes.empty());
         EXPECT_EQ(driver->PagePosition(), shown);
         EXPECT_EQ(LinesSince(mark), QStringList()) << Log();
@@ -93,8 +80,7 @@ TEST_F(RtotoForeignPageTest, ThePaymentIsNotChosenOnAnotherSitesCopyOfThePage)
     ASSERT_TRUE(Open(QStringLiteral("/toto/vote/payment/?member=1")));
     ASSERT_EQ(driver->PagePosition(), clsRtoto::PagePayment);
     driver->Timeout(1);
-    driver->Ie().Navigate(foreign.Url(QStringLiteral("/toto/vote/payment/?member=1")));
-    ASSERT_TRUE(driver->Ie().document().url().startsWith(foreign.Url(QString())));
+    ASSERT_TRUE(Visit(foreign.Url(QStringLiteral("/toto/vote/payment/?member=1"))));
     const int mark = Mark();
     EXPECT_FALSE(driver->ActionClick(clsRtoto::PayRakutenBank));
     EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral("支払ボタン(楽天銀行)をクリック"), QStringLiteral("支払ボタンが見つかりません") }));
