@@ -133,7 +133,8 @@ protected:
     // click. LinkCheck/LinkClick look for the text inside the address, ignoring case (or the whole
     // address, exactly, or the page itself as SiteAddress::IsPage tells it); LinkCheckText/LinkClickText
     // compare the link's text, ignoring case, trimmed unless told otherwise. An empty text never
-    // matches. Errors are reported silently.
+    // matches. A link of another site's page is never clicked: the click gives False, as for a
+    // missing link. Errors are reported silently.
     enum class AddressMatch { Contains, Exact, Page };
     enum class TextMatch { Trimmed, Untrimmed };
     bool LinkCheck(const QString& text, AddressMatch match = AddressMatch::Contains);
@@ -143,8 +144,8 @@ protected:
     // LinkClick and LinkClickText polled by ClickWait, for a link that may not be there yet.
     bool LinkClickWait(const QString& text, AddressMatch match = AddressMatch::Contains);
     bool LinkClickTextWait(const QString& text, TextMatch match = TextMatch::Trimmed);
-    // Clicks the first element of the collection that the test picks; True when it clicked. No
-    // load wait follows.
+    // Clicks the first element of the collection that the test picks, when the driver may act on
+    // its page; True when it clicked. No load wait follows.
     template <typename Match>
     bool ClickFirst(const ElementCollection& elements, Match&& match) const;
 
