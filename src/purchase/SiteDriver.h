@@ -151,8 +151,8 @@ protected:
 
     // The one own-origin rule: the address is a page of the site's own addresses (SiteAddress::BelongsTo).
     [[nodiscard]] bool OnOwnSite(const QString& address) const;
-    // The driver acts (clicks, ticks, types, submits) only on a page of its own site: a control on
-    // another site's page, or on a page whose frame is framed by another site's, counts as missing.
+    // The driver acts (clicks, ticks, types, submits) only on a page or frame of its own site: a
+    // control of another site's document counts as missing.
     [[nodiscard]] bool MayActOn(const HtmlElement& element) const;
     [[nodiscard]] bool MayActOn(const HtmlDocument& document) const;
     // Clicks the element when the driver may act on its page; else touches nothing and gives False,

@@ -66,7 +66,8 @@ public:
     void Navigate(const QString& strURL);
 
     // The element finders: the first match in the stated order is clicked, then LoadWait with
-    // 10 ms. True when a matching element was found (even when its click or wait then failed).
+    // 10 ms. True when a matching element was found (even when its click or wait then failed); an
+    // element that ActOnlyWhere's test refuses is not found.
     // Texts are compared after trimming, code unit by code unit; only the page's attributes are
     // lower-cased, so callers pass lower-case names. An empty text, caption or name never matches.
     // Links of the live document, first to last, by sourceIndex.
