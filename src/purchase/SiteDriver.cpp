@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,15 +49,6 @@ const QString TickSheetFunction = QStringLiteral(
     "  }"
     "  return -1;"
     "}");
-
-// Clicks a link that was found; no load wait follows.
-bool ClickIfFound(const HtmlElement& link)
-{
-    if (link.IsEmpty())
-        return false;
-    link.click();
-    return true;
-}
 
 }
 
@@ -142,11 +134,17 @@ bool SiteDriver::TimedOut()
     return true;
 }
 
+void SiteDriver::HangLine()
+{
+    if (!m_HangReported)
+        AddMessage(QStringLiteral("処理がタイムアウトしました"));
+}
+
 bool SiteDriver::DocumentCompleteWait()
 {
     m_WaitStart = Runtime::TickCount();
     if (m_Running && m_IeOpen && Ie().Stalled()) {
-        AddMessage(QStringLiteral("処理がタイムアウトしました"));
+        HangLine();
         return false;
     }
     // The first poll reads the tick the wait began at, so a page already there is taken even with
@@ -167,7 +165,7 @@ bool SiteDriver::LoadWait(int32_t Milliseconds)
     Ie().LoadWait(Milliseconds);
     if (!Ie().Stalled())
         return true;
-    AddMessage(QStringLiteral("処理がタイムアウトしました"));
+    HangLine();
     return false;
 }
 
@@ -188,6 +186,7 @@ void SiteDriver::ReplaceIe()
     }
     m_Ie = std::make_unique<clsIE>();
     m_Ie->LoadTimeout(m_TimeoutMs);
+    m_Ie->ActOnlyWhere([this](const HtmlElement& element) { return MayActOn(element); });
     connect(m_Ie.get(), &clsIE::DocumentComplete, this, &SiteDriver::Ie_DocumentComplete, Qt::DirectConnection);
     connect(m_Ie.get(), &clsIE::Quit, this, &SiteDriver::Ie_Quit, Qt::DirectConnection);
 }
@@ -307,6 +306,31 @@ HtmlElement SiteDriver::FindLinkByText(const QString& text, TextMatch match) con
     return {};
 }
 
+bool SiteDriver::OnOwnSite(const QString& address) const
+{
+    const QStringList own = OwnAddresses();
+    return std::any_of(own.begin(), own.end(), [&](const QString& site) { return SiteAddress::BelongsTo(address, site); });
+}
+
+bool SiteDriver::MayActOn(const HtmlElement& element) const
+{
+    // The element's own document, which a later page of the window cannot stand in for.
+    return !element.IsEmpty() && MayActOn(HtmlDocument(element.Context()));
+}
+
+bool SiteDriver::MayActOn(const HtmlDocument& document) const
+{
+    return !document.IsEmpty() && OnOwnSite(document.url());
+}
+
+bool SiteDriver::ClickElement(const HtmlElement& element) const
+{
+    if (!MayActOn(element))
+        return false;
+    element.click();
+    return true;
+}
+
 bool SiteDriver::LinkCheck(const QString& text, AddressMatch match)
 {
     return Trapped(QStringLiteral("LinkCheck"), false, [&] { return !FindLinkByAddress(text, match).IsEmpty(); });
@@ -314,7 +338,7 @@ bool SiteDriver::LinkCheck(const QString& text, AddressMatch match)
 
 bool SiteDriver::LinkClick(const QString& text, AddressMatch match)
 {
-    return Trapped(QStringLiteral("LinkClick"), false, [&] { return ClickIfFound(FindLinkByAddress(text, match)); });
+    return Trapped(QStringLiteral("LinkClick"), false, [&] { return ClickElement(FindLinkByAddress(text, match)); });
 }
 
 bool SiteDriver::LinkCheckText(const QString& text, TextMatch match)
@@ -324,7 +348,7 @@ bool SiteDriver::LinkCheckText(const QString& text, TextMatch match)
 
 bool SiteDriver::LinkClickText(const QString& text, TextMatch match)
 {
-    return Trapped(QStringLiteral("LinkClickText"), false, [&] { return ClickIfFound(FindLinkByText(text, match)); });
+    return Trapped(QStringLiteral("LinkClickText"), false, [&] { return ClickElement(FindLinkByText(text, match)); });
 }
 
 bool SiteDriver::LinkClickWait(const QString& text, AddressMatch match)
@@ -363,6 +387,8 @@ bool SiteDriver::SetSingleCheck(Lottery::KujiType kujiType, const Lottery::Check
                                               position == clicked, byMark ? QJsonValue(mark) : QJsonValue() });
         // One call for the whole sheet: a call per box would take the better part of a second.
         const HtmlDocument document = Ie().document();
+        if (!MayActOn(document))
+            return false;
         const QJsonObject result = document.Context()->Call(QString(), TickSheetFunction, QJsonArray { boxes },
                                                             DocumentContext::Reply::Posted);
         return DocumentContext::ValueOf(result) == QJsonValue(-1);
@@ -403,6 +429,12 @@ bool SiteDriver::SendData(const Lottery::CheckData& blnCheck, int32_t lngPage)
 
 void SiteDriver::Ie_DocumentComplete(const BrowserFrame& /*pDisp*/, QString& URL)
 {
+    // A completed document ends a hang; a later one is another.
+    m_HangReported = false;
+    // The tracker reads the top-level document: a frame of the site inside another site's page is
+    // not the site's page, and neither is another site's frame inside the site's page.
+    if (!OnOwnSite(URL) || !Trapped(QStringLiteral("Ie_DocumentComplete"), false, [&] { return OnOwnSite(Ie().document().url()); }))
+        return;
     const Screening screening = ScreenDocument(URL);
     if (screening.verdict == Screening::Ignore)
         return;

@@ -2,13 +2,16 @@
 
 #include "CheckData.h"
 #include "ElementCollection.h"
+#include "HtmlDocument.h"
 #include "HtmlElement.h"
 #include "LotteryCodes.h"
+#include "PageTable.h"
 #include "Runtime.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -17,10 +20,6 @@
 class QListWidget;
 class clsIE;
 struct BrowserFrame;
-
-// The code a driver gives each page of its site that it tracks; 0 means not recognised.
-// Each site has its own set; the main window maps them to its steps.
-using PageCode = int32_t;
 
 // The shape every purchase-site driver shares: the members the main window calls, the events it
 // handles, the log lines, the bounded page wait, the login with the browser window's placement,
@@ -85,7 +84,7 @@ protected:
         int32_t width96 = 0;
     };
 
-    // What the page tracker does with a completed document.
+    // What the page tracker does with a completed document of the site's own.
     struct Screening {
         enum Verdict { Ignore, Skip, Track };
         Verdict verdict = Ignore;
@@ -107,6 +106,11 @@ protected:
     // The browser driver's load wait, bounded by TimeoutMs: False with the time-out line when the
     // page hangs, so the step ends instead of waiting on.
     bool LoadWait(int32_t Milliseconds);
+    // A walk after the browser driver's load wait: a page that hangs gets its time-out line there and
+    // does not end the step, so the walk's own failure line follows; the walk's waits that find the
+    // same page still hanging end without a second line.
+    template <typename Walk>
+    bool WalkAfterLoadWait(Walk&& walk);
     // True when the page a step's button brought is the one it was for; else logs that the
     // button's result is another page, with that page's code.
     bool IsResultPage(const QString& name, PageCode expected);
@@ -129,7 +133,8 @@ protected:
     // click. LinkCheck/LinkClick look for the text inside the address, ignoring case (or the whole
     // address, exactly, or the page itself as SiteAddress::IsPage tells it); LinkCheckText/LinkClickText
     // compare the link's text, ignoring case, trimmed unless told otherwise. An empty text never
-    // matches. Errors are reported silently.
+    // matches. A link of another site's page is never clicked: the click gives False, as for a
+    // missing link. Errors are reported silently.
     enum class AddressMatch { Contains, Exact, Page };
     enum class TextMatch { Trimmed, Untrimmed };
     bool LinkCheck(const QString& text, AddressMatch match = AddressMatch::Contains);
@@ -139,10 +144,20 @@ protected:
     // LinkClick and LinkClickText polled by ClickWait, for a link that may not be there yet.
     bool LinkClickWait(const QString& text, AddressMatch match = AddressMatch::Contains);
     bool LinkClickTextWait(const QString& text, TextMatch match = TextMatch::Trimmed);
-    // Clicks the first element of the collection that the test picks; True when it clicked. No
-    // load wait follows.
+    // Clicks the first element of the collection that the test picks, when the driver may act on
+    // its page; True when it clicked. No load wait follows.
     template <typename Match>
-    static bool ClickFirst(const ElementCollection& elements, Match&& match);
+    bool ClickFirst(const ElementCollection& elements, Match&& match) const;
+
+    // The one own-origin rule: the address is a page of the site's own addresses (SiteAddress::BelongsTo).
+    [[nodiscard]] bool OnOwnSite(const QString& address) const;
+    // The driver acts (clicks, ticks, types, submits) only on a page or frame of its own site: a
+    // control of another site's document counts as missing.
+    [[nodiscard]] bool MayActOn(const HtmlElement& element) const;
+    [[nodiscard]] bool MayActOn(const HtmlDocument& document) const;
+    // Clicks the element when the driver may act on its page; else touches nothing and gives False,
+    // as for a control that is not there. No load wait follows.
+    bool ClickElement(const HtmlElement& element) const;
 
     // The sheet's marks onto the page's boxes, after the shape test of the kind. A box is clicked
     // (the page's handlers run) at the site's clicked position and set directly elsewhere; only a
@@ -180,8 +195,13 @@ protected:
     // After a login or a successful attach (the bank and Rakuten toto menu walks).
     virtual bool AfterLogin(bool /*newWindow*/) { return true; }
 
-    // Site hooks of the page tracker.
-    [[nodiscard]] virtual Screening ScreenDocument(const QString& URL) = 0;
+    // The site's own addresses: origins, or beginnings of addresses, of every page the driver tracks
+    // or acts on. Empty ones name nothing.
+    [[nodiscard]] virtual QStringList OwnAddresses() const = 0;
+
+    // Site hooks of the page tracker. The site's path tests, for a completed frame and top-level
+    // document that are both the site's own.
+    [[nodiscard]] virtual Screening ScreenDocument(const QString& /*URL*/) { return { Screening::Track, {} }; }
     [[nodiscard]] virtual PageCode PageCodeFor(const QString& URL) = 0;
     // The line a tracked page logs; empty for none.
     [[nodiscard]] virtual QString PageLine(PageCode code) const = 0;
@@ -218,6 +238,8 @@ private:
     [[nodiscard]] HtmlElement FindLinkByAddress(const QString& text, AddressMatch match) const;
     [[nodiscard]] HtmlElement FindLinkByText(const QString& text, TextMatch match) const;
     [[nodiscard]] static int32_t Milliseconds(int32_t seconds);
+    // The time-out line of a wait that gave up on a page that hangs, unless this step has logged it.
+    void HangLine();
     // The time-out test of the bounded waits, from the tick noted in WaitStart; logs the line.
     [[nodiscard]] bool TimedOut();
 
@@ -229,7 +251,17 @@ private:
     QPointer<QListWidget> m_MessageList;
     bool m_DetailedLog = false;
     uint32_t m_WaitStart = 0;
+    // The page that hangs now has had its time-out line in this step.
+    bool m_HangReported = false;
 };
+
+template <typename Walk>
+bool SiteDriver::WalkAfterLoadWait(Walk&& walk)
+{
+    const bool hangs = !LoadWait(10);
+    const QScopedValueRollback reported(m_HangReported, m_HangReported || hangs);
+    return walk();
+}
 
 template <typename Click>
 bool SiteDriver::ClickWait(Click&& click)
@@ -260,13 +292,11 @@ bool SiteDriver::PageClickWait(Click&& click, const QString& missingLine, const 
 }
 
 template <typename Match>
-bool SiteDriver::ClickFirst(const ElementCollection& elements, Match&& match)
+bool SiteDriver::ClickFirst(const ElementCollection& elements, Match&& match) const
 {
     for (const HtmlElement element : elements) {
-        if (!match(element))
-            continue;
-        element.click();
-        return true;
+        if (match(element))
+            return ClickElement(element);
     }
     return false;
 }

@@ -218,8 +218,9 @@ bool clsIE::ClickFirst(const QString& operation, bool reverse, const std::functi
             const HtmlElement element = list.item(reverse ? count - 1 - step : step);
             if (!match(element))
                 continue;
-            found = true;
-            ClickAndWait(element);
+            found = MayAct(element);
+            if (found)
+                ClickAndWait(element);
             break;
         }
     } catch (...) {
@@ -292,7 +293,7 @@ bool clsIE::InputClick(const QString& strID)
         if (strID.isEmpty() || CurrentDocument.IsEmpty())
             return false;
         const HtmlElement input = CurrentDocument.getElementById(strID);
-        if (input.IsEmpty() || input.tagName() != QLatin1String("input"))
+        if (input.IsEmpty() || input.tagName() != QLatin1String("input") || !MayAct(input))
             return false;
         found = true;
         ClickAndWait(input);
@@ -325,6 +326,8 @@ bool clsIE::CheckBoxClick(const QString& strName, bool blnValue)
             const HtmlElement input = inputs.item(index);
             if (input.type().toLower() != QLatin1String("checkbox") || input.name().toLower() != strName)
                 continue;
+            if (!MayAct(input))
+                break;
             if (input.status() != blnValue)
                 ClickAndWait(input);
             found = true;

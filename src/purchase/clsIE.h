@@ -66,7 +66,8 @@ public:
     void Navigate(const QString& strURL);
 
     // The element finders: the first match in the stated order is clicked, then LoadWait with
-    // 10 ms. True when a matching element was found (even when its click or wait then failed).
+    // 10 ms. True when a matching element was found (even when its click or wait then failed); an
+    // element that ActOnlyWhere's test refuses is not found.
     // Texts are compared after trimming, code unit by code unit; only the page's attributes are
     // lower-cased, so callers pass lower-case names. An empty text, caption or name never matches.
     // Links of the live document, first to last, by sourceIndex.
@@ -89,6 +90,10 @@ public:
     // blnValue; True whenever the box exists.
     bool CheckBoxClick(const QString& strName, bool blnValue);
 
+    // Every finder asks the test before it acts on an element it found; an element the test refuses
+    // counts as not found. Without a test every element may be acted on.
+    void ActOnlyWhere(std::function<bool(const HtmlElement&)> test) { m_mayAct = std::move(test); }
+
     // Presses OK on the message box of this object's window: polls every 100 ms, letting window
     // messages run, and gives up with False after 5000 ms. Message boxes of other windows are
     // never touched. No trap.
@@ -110,6 +115,7 @@ private:
     void Ie_OnQuit();
     void Bind(std::unique_ptr<BrowserWindow> window);
     [[nodiscard]] BrowserWindow& Window() const;
+    [[nodiscard]] bool MayAct(const HtmlElement& element) const { return !m_mayAct || m_mayAct(element); }
     // Clicks the element and waits for the load that follows.
     void ClickAndWait(const HtmlElement& element);
     // Clicks the first element of the list that matches, in document order or backwards; the
@@ -126,4 +132,5 @@ private:
     bool Stopped = false;
     int32_t m_LoadTimeoutMs = -1;
     bool m_Stalled = false;
+    std::function<bool(const HtmlElement&)> m_mayAct;
 };

@@ -3,7 +3,6 @@
 #include "HtmlDocument.h"
 #include "LotteryNames.h"
 #include "SilentReport.h"
-#include "SiteAddress.h"
 #include "Trim.h"
 #include "clsIE.h"
 
@@ -27,17 +26,19 @@ const QString LogoutLinkOther = QStringLiteral("javascript:commonSubmit('ln0002'
 
 const QString LoginTitle = QStringLiteral("ログイン - ジャパンネット銀行");
 
-struct Heading {
-    const char16_t* text;
-    PageCode code;
-};
-// The headings that name a page, in the order each h1 is compared with them.
-constexpr std::array<Heading, 5> Headings = { {
-    { u"JNB-toto くじ購入", clsJNB::PageKujiList },
-    { u"totoシングル購入", clsJNB::PageSingleOther },
-    { u"mini totoシングル購入", clsJNB::PageSingleOther },
-    { u"当せん照会・購入履歴", clsJNB::PageHistory },
-    { u"購入内容", clsJNB::PageDetails },
+// The bank's pages, the headings in the order each h1 is compared with them; the purchase steps
+// are told by the step bar or a GOAL page's title (below), the login page by its title.
+constexpr std::array<NamedPage, 10> Pages = { {
+    { u"JNB-toto くじ購入", clsJNB::PageKujiList, u"JNB-toto くじ購入を表示" },
+    { u"totoシングル購入", clsJNB::PageSingleOther, u"" },
+    { u"mini totoシングル購入", clsJNB::PageSingleOther, u"" },
+    { u"当せん照会・購入履歴", clsJNB::PageHistory, u"当せん照会・購入履歴を表示" },
+    { u"購入内容", clsJNB::PageDetails, u"購入内容を表示" },
+    { u"", clsJNB::PageInput, u"入力を表示" },
+    { u"", clsJNB::PageConfirm, u"確認を表示" },
+    { u"", clsJNB::PageIntention, u"意思確認を表示" },
+    { u"", clsJNB::PageComplete, u"<<<購入完了>>>" },
+    { u"", clsJNB::PageLogin, u"" },
 } };
 
 struct Step {
@@ -151,16 +152,6 @@ QStringList clsJNB::LogoutLinks() const
 
 // ---- Page tracker ----
 
-SiteDriver::Screening clsJNB::ScreenDocument(const QString& URL)
-{
-    // The tracker reads the top-level document, so a bank frame inside another site's page is
-    // not the bank's page either.
-    const bool ours = SiteAddress::BelongsTo(URL, m_Origin)
-        && Trapped(QStringLiteral("ScreenDocument"), false,
-                   [&] { return SiteAddress::BelongsTo(Ie().document().url(), m_Origin); });
-    return { ours ? Screening::Track : Screening::Ignore, {} };
-}
-
 PageCode clsJNB::PageCodeFor(const QString& /*URL*/)
 {
     return GetUrlPosition();
@@ -171,13 +162,9 @@ PageCode clsJNB::GetUrlPosition()
     PageCode code = PageNone;
     try {
         for (const HtmlElement heading : Ie().document().getElementsByTagName(QStringLiteral("h1"))) {
-            const QString text = heading.innerText();
-            const auto known = std::find_if(Headings.begin(), Headings.end(),
-                                            [&](const Heading& named) { return text == QStringView(named.text); });
-            if (known == Headings.end())
-                continue;
-            code = known->code;
-            break;
+            code = PageTable::CodeOf(Pages, heading.innerText());
+            if (code != PageNone)
+                break;
         }
         if (code == PageSingleOther) {
             const PageCode step = StepCode(GetStepText(), &Step::bar);
@@ -251,16 +238,7 @@ void clsJNB::JNBErrMsgCheck()
 
 QString clsJNB::PageLine(PageCode code) const
 {
-    switch (code) {
-    case PageKujiList: return QStringLiteral("JNB-toto くじ購入を表示");
-    case PageInput: return QStringLiteral("入力を表示");
-    case PageConfirm: return QStringLiteral("確認を表示");
-    case PageIntention: return QStringLiteral("意思確認を表示");
-    case PageComplete: return QStringLiteral("<<<購入完了>>>");
-    case PageHistory: return QStringLiteral("当せん照会・購入履歴を表示");
-    case PageDetails: return QStringLiteral("購入内容を表示");
-    default: return {};
-    }
+    return PageTable::LineOf(Pages, code);
 }
 
 // ---- Walks ----
@@ -286,14 +264,14 @@ bool clsJNB::TotoMenu()
 bool clsJNB::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
     EndLoginWait();
-    if (!LoadWait(10))
-        return false;
-    if (!TotoMenu())
-        return false;
-    // Round 0 stops on the toto page.
-    if (lngKaisaikai == 0)
-        return true;
-    return KujiLinkIdClick(GetLinkId(lngKaisaikai, lngKujiType, lngKumi), lngKaisaikai, lngKujiType, lngKumi);
+    return WalkAfterLoadWait([&] {
+        if (!TotoMenu())
+            return false;
+        // Round 0 stops on the toto page.
+        if (lngKaisaikai == 0)
+            return true;
+        return KujiLinkIdClick(GetLinkId(lngKaisaikai, lngKujiType, lngKumi), lngKaisaikai, lngKujiType, lngKumi);
+    });
 }
 
 int32_t clsJNB::GetLinkId(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
@@ -404,7 +382,8 @@ bool clsJNB::CommandButtonCheck(const QString& caption)
                 break;
             }
         }
-        if (button.IsEmpty()) {
+        // The button of another site's page is none of the bank's.
+        if (!MayActOn(button)) {
             AddMessage(caption + QStringLiteral("ボタンが見つかりません"));
             return false;
         }

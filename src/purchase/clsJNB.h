@@ -62,7 +62,7 @@ protected:
     [[nodiscard]] QString LoginAddress() const override { return m_LoginPage; }
     [[nodiscard]] QStringList AttachAddresses() const override { return { m_LoginSite }; }
 
-    [[nodiscard]] Screening ScreenDocument(const QString& URL) override;
+    [[nodiscard]] QStringList OwnAddresses() const override { return { m_Origin }; }
     [[nodiscard]] PageCode PageCodeFor(const QString& URL) override;
     [[nodiscard]] QString PageLine(PageCode code) const override;
 

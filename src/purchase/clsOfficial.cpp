@@ -3,13 +3,11 @@
 #include "DocumentContext.h"
 #include "LotteryNames.h"
 #include "SilentReport.h"
-#include "SiteAddress.h"
 #include "clsIE.h"
 
 #include <QJsonArray>
 #include <algorithm>
 #include <array>
-#include <vector>
 
 using SilentReport::Trapped;
 
@@ -27,6 +25,37 @@ constexpr std::array<Tab, 5> Tabs = { {
     { u"bt_tab_totogoal2-on.gif", 5, Lottery::KujiTotoGoal2 },
     { u"bt_tab_minitotoa-on.gif", 6, Lottery::KujiMinitoto },
     { u"bt_tab_minitotob-on.gif", 7, Lottery::KujiMinitoto },
+} };
+
+// Which of the store's image bases an image name follows; None for a page told otherwise.
+enum class Base { None, One, Two };
+
+// The official site's and store's pages: the title image that names each, tried in this order,
+// its code and the line the tracker logs. The kind of a lottery selection is told by the page's
+// body id, the processing page by its empty title, the site map by its heading, the top page by
+// its address. Two lines depend on the moment (the cart during ActionClick, the processing page
+// with the detailed log) and are chosen in PageLine.
+struct OfficialPage {
+    Base base;
+    const char16_t* image;
+    PageCode code;
+    const char16_t* line;
+};
+constexpr std::array<OfficialPage, 14> Pages = { {
+    { Base::One, u"kaiin_login/logo_sports01.png", clsOfficial::PageLogin, u"ログインを表示" },
+    { Base::One, u"page_title/t_h2.gif", clsOfficial::PageLogout, u"ログアウトを表示" },
+    { Base::One, u"d-kaiin_mypage/t_h2.gif", clsOfficial::PageMemberMenu, u"会員メニューを表示" },
+    { Base::Two, u"img_step1.gif", clsOfficial::PageKujiSelect, u"くじ選択(？)を表示" },
+    { Base::Two, u"img_step2.gif", clsOfficial::PageCart, u"購入カート確認を表示" },
+    { Base::One, u"yoyaku_kanryo/t_h2.gif", clsOfficial::PageReserved, u"<<<予約完了>>>" },
+    { Base::One, u"yoyaku_kanryo/t_h3.gif", clsOfficial::PageReserved, u"<<<予約完了>>>" },
+    { Base::One, u"yoyaku_syokai/t_h2.gif", clsOfficial::PageInquiry, u"予約・保存照会を表示" },
+    { Base::One, u"common_error/t_h2.gif", clsOfficial::PageSystemError, u"システムエラーを表示" },
+    { Base::None, u"", clsOfficial::PageKujiMulti, u"くじ選択(マルチ)を表示" },
+    { Base::None, u"", clsOfficial::PageKujiSingle, u"くじ選択(シングル)を表示" },
+    { Base::None, u"", clsOfficial::PageSiteMap, u"サイトマップを表示" },
+    { Base::None, u"", clsOfficial::PageProcessing, u">処理中" },
+    { Base::None, u"", clsOfficial::PageTop, u"オフィシャルトップを表示" },
 } };
 
 // The action link's text with every blank, ideographic space and line break taken out.
@@ -96,6 +125,11 @@ void clsOfficial::AutoRunEnd() { SetAutorunLogged(false, QStringLiteral("[自動
 
 // ---- Login ----
 
+QStringList clsOfficial::OwnAddresses() const
+{
+    return { m_Filter1, m_Filter2 };
+}
+
 QStringList clsOfficial::AttachAddresses() const
 {
     return { m_LoginUrl,
@@ -140,8 +174,6 @@ bool clsOfficial::LoginClick()
 
 SiteDriver::Screening clsOfficial::ScreenDocument(const QString& URL)
 {
-    if (!SiteAddress::BelongsTo(URL, m_Filter1) && !SiteAddress::BelongsTo(URL, m_Filter2))
-        return { Screening::Ignore, {} };
     if (URL.contains(QStringLiteral("/iframe/"), Qt::CaseInsensitive))
         return { Screening::Skip, QStringLiteral(" [skip]") };
     return { Screening::Track, {} };
@@ -158,34 +190,18 @@ PageCode clsOfficial::GetUrlPosition()
 {
     PageCode code = PageNone;
     try {
-        // The title images that name a page, in the order they are tried; an empty base names nothing.
-        struct Image {
-            QString src;
-            PageCode code;
+        // An empty base names no image.
+        const auto names = [this](const OfficialPage& page, const QString& src) {
+            const QString& base = page.base == Base::One ? m_BaseUrl1 : m_BaseUrl2;
+            return page.base != Base::None && !base.isEmpty() && src == base + QString::fromUtf16(page.image);
         };
-        std::vector<Image> known;
-        const auto add = [&known](const QString& base, const char16_t* name, PageCode page) {
-            if (!base.isEmpty())
-                known.push_back({ base + QString::fromUtf16(name), page });
-        };
-        add(m_BaseUrl1, u"kaiin_login/logo_sports01.png", PageLogin);
-        add(m_BaseUrl1, u"page_title/t_h2.gif", PageLogout);
-        add(m_BaseUrl1, u"d-kaiin_mypage/t_h2.gif", PageMemberMenu);
-        add(m_BaseUrl2, u"img_step1.gif", PageKujiSelect);
-        add(m_BaseUrl2, u"img_step2.gif", PageCart);
-        add(m_BaseUrl1, u"yoyaku_kanryo/t_h2.gif", PageReserved);
-        add(m_BaseUrl1, u"yoyaku_kanryo/t_h3.gif", PageReserved);
-        add(m_BaseUrl1, u"yoyaku_syokai/t_h2.gif", PageInquiry);
-        add(m_BaseUrl1, u"common_error/t_h2.gif", PageSystemError);
-
         const HtmlDocument document = Ie().document();
         for (const HtmlElement image : document.getElementsByTagName(QStringLiteral("img"))) {
             const QString src = image.src();
-            const auto match = std::find_if(known.begin(), known.end(), [&](const Image& k) { return k.src == src; });
-            if (match == known.end())
-                continue;
-            code = match->code;
-            break;
+            if (const OfficialPage* page = PageTable::Find(Pages, [&](const OfficialPage& known) { return names(known, src); })) {
+                code = page->code;
+                break;
+            }
         }
         if (code == PageKujiSelect) {
             const QString id = document.body().id();
@@ -212,22 +228,11 @@ PageCode clsOfficial::GetUrlPosition()
 
 QString clsOfficial::PageLine(PageCode code) const
 {
-    switch (code) {
-    case PageLogin: return QStringLiteral("ログインを表示");
-    case PageLogout: return QStringLiteral("ログアウトを表示");
-    case PageMemberMenu: return QStringLiteral("会員メニューを表示");
-    case PageKujiSelect: return QStringLiteral("くじ選択(？)を表示");
-    case PageKujiMulti: return QStringLiteral("くじ選択(マルチ)を表示");
-    case PageKujiSingle: return QStringLiteral("くじ選択(シングル)を表示");
-    case PageCart: return m_ActionWaiting ? QStringLiteral("<<<購入カートに追加>>>") : QStringLiteral("購入カート確認を表示");
-    case PageReserved: return QStringLiteral("<<<予約完了>>>");
-    case PageInquiry: return QStringLiteral("予約・保存照会を表示");
-    case PageSiteMap: return QStringLiteral("サイトマップを表示");
-    case PageProcessing: return Detailed() ? QStringLiteral(">処理中") : QString();
-    case PageSystemError: return QStringLiteral("システムエラーを表示");
-    case PageTop: return QStringLiteral("オフィシャルトップを表示");
-    default: return {};
-    }
+    if (code == PageCart && m_ActionWaiting)
+        return QStringLiteral("<<<購入カートに追加>>>");
+    if (code == PageProcessing && !Detailed())
+        return {};
+    return PageTable::LineOf(Pages, code);
 }
 
 void clsOfficial::PageTracked(PageCode /*code*/)
@@ -291,8 +296,7 @@ bool clsOfficial::NormalPurchaseClick()
         // The menu holds more than one such link; the purchase one calls this script.
         if (!link.outerHTML().contains(QStringLiteral("fwdPS01toto"), Qt::CaseInsensitive))
             continue;
-        link.click();
-        return PageReadyWait();
+        return ClickElement(link) && PageReadyWait();
     }
     return false;
 }
@@ -423,8 +427,7 @@ bool clsOfficial::CommoditySelect(int32_t commodityId)
     for (const HtmlElement link : Ie().document().links()) {
         if (!link.outerHTML().contains(call))
             continue;
-        link.click();
-        return PageReadyWait();
+        return ClickElement(link) && PageReadyWait();
     }
     return false;
 }
@@ -449,9 +452,8 @@ bool clsOfficial::LinkElementByIdClick(const QString& id)
         if (element.IsEmpty())
             return false;
         const HtmlElement parent = element.parentElement();
-        if (parent.IsEmpty() || parent.tagName() != u"a")
+        if (parent.IsEmpty() || parent.tagName() != u"a" || !ClickElement(parent))
             return false;
-        parent.click();
         Ie().LoadWait(10);
         return true;
     });
@@ -508,6 +510,9 @@ bool clsOfficial::ActionClick(uint8_t bytOfficialType)
             const HtmlElement anchor = anchors.item(i);
             if (Squeezed(anchor.innerText()) != text)
                 continue;
+            // The link of another site's page is none of the store's.
+            if (!MayActOn(anchor))
+                break;
             AddMessage(name + QStringLiteral("ボタンをクリック"));
             ClearPageChanged();
             ScheduleClick(anchor);

@@ -63,6 +63,7 @@ signals:
 protected:
     [[nodiscard]] QString LoginAddress() const override { return m_LoginUrl; }
     [[nodiscard]] QStringList AttachAddresses() const override;
+    [[nodiscard]] QStringList OwnAddresses() const override;
     void BeforeOpen() override;
     bool BeforeLoginWait() override;
     [[nodiscard]] LoginState LoginTest() override;

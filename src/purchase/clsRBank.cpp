@@ -3,7 +3,6 @@
 #include "LotteryNames.h"
 #include "RoundText.h"
 #include "SilentReport.h"
-#include "SiteAddress.h"
 #include "Trim.h"
 #include "clsIE.h"
 
@@ -14,21 +13,20 @@ using SilentReport::Trapped;
 
 namespace {
 
-// The headings that name a page, in the order they are tried.
-struct Heading {
-    const char16_t* text;
-    PageCode code;
-};
-constexpr std::array<Heading, 9> Headings = { {
-    { u"楽天銀行toto", clsRBank::PageTotoTop },
-    { u"toto購入", clsRBank::PageTotoBuy },
-    { u"購入内容入力", clsRBank::PageInput },
-    { u"購入内容確認", clsRBank::PageConfirm },
-    { u"購入意思確認", clsRBank::PageIntention },
-    { u"購入完了", clsRBank::PageComplete },
-    { u"購入履歴一覧", clsRBank::PagePurchaseHistory },
-    { u"購入内容", clsRBank::PagePurchaseDetails },
-    { u"当せん履歴一覧", clsRBank::PageWinningHistory },
+// The bank's pages, the headings in the order they are tried. The logout confirmation is told by
+// its address; the welcome page, by its title during the login wait, logs nothing.
+constexpr std::array<NamedPage, 11> Pages = { {
+    { u"楽天銀行toto", clsRBank::PageTotoTop, u"楽天銀行totoを表示" },
+    { u"toto購入", clsRBank::PageTotoBuy, u"toto購入を表示" },
+    { u"購入内容入力", clsRBank::PageInput, u"購入内容入力を表示" },
+    { u"購入内容確認", clsRBank::PageConfirm, u"購入内容確認を表示" },
+    { u"購入意思確認", clsRBank::PageIntention, u"購入意思確認を表示" },
+    { u"購入完了", clsRBank::PageComplete, u"<<<購入完了>>>" },
+    { u"購入履歴一覧", clsRBank::PagePurchaseHistory, u"購入履歴一覧を表示" },
+    { u"購入内容", clsRBank::PagePurchaseDetails, u"購入内容を表示" },
+    { u"当せん履歴一覧", clsRBank::PageWinningHistory, u"当せん履歴一覧を表示" },
+    { u"", clsRBank::PageLogoutConfirm, u"ログアウトを表示" },
+    { u"", clsRBank::PageWelcome, u"" },
 } };
 
 // A heading's markup trimmed of blanks, then without its line breaks; blanks before a break stay.
@@ -61,11 +59,6 @@ clsRBank::clsRBank(Addresses addresses, QObject* parent)
 {
 }
 
-bool clsRBank::OnBankSite(const QString& address) const
-{
-    return SiteAddress::BelongsTo(address, m_Addresses.site);
-}
-
 // ---- Login ----
 
 bool clsRBank::LoginClick()
@@ -74,6 +67,11 @@ bool clsRBank::LoginClick()
         return true;
     AddMessage(QStringLiteral("ログインが見つかりません"));
     return false;
+}
+
+QStringList clsRBank::OwnAddresses() const
+{
+    return { m_Addresses.site };
 }
 
 QStringList clsRBank::AttachAddresses() const
@@ -87,9 +85,6 @@ QStringList clsRBank::AttachAddresses() const
 SiteDriver::Screening clsRBank::ScreenDocument(const QString& URL)
 {
     return Trapped(QStringLiteral("ScreenDocument"), Screening {}, [&] {
-        // A frame of an advertiser, or the bank's frame inside another site's page, is not the bank's.
-        if (!OnBankSite(URL) || !OnBankSite(Ie().document().url()))
-            return Screening { Screening::Ignore, {} };
         const int32_t state = Ie().ReadyState();
         if (state != 4)
             return Screening { Screening::Skip, QStringLiteral(" [ie state ") + QString::number(state) + QStringLiteral("]") };
@@ -112,12 +107,9 @@ PageCode clsRBank::GetUrlPosition()
     PageCode code = PageNone;
     try {
         for (const HtmlElement h1 : Ie().document().getElementsByTagName(QStringLiteral("h1"))) {
-            const QString heading = HeadingText(h1.innerHTML());
-            const auto match = std::find_if(Headings.begin(), Headings.end(), [&](const Heading& h) { return heading == h.text; });
-            if (match == Headings.end())
-                continue;
-            code = match->code;
-            break;
+            code = PageTable::CodeOf(Pages, HeadingText(h1.innerHTML()));
+            if (code != PageNone)
+                break;
         }
         if (code == PageNone && LoginWaiting()) {
             const QString title = Ie().GetTitle();
@@ -135,19 +127,7 @@ PageCode clsRBank::GetUrlPosition()
 
 QString clsRBank::PageLine(PageCode code) const
 {
-    switch (code) {
-    case PageTotoTop: return QStringLiteral("楽天銀行totoを表示");
-    case PageTotoBuy: return QStringLiteral("toto購入を表示");
-    case PageInput: return QStringLiteral("購入内容入力を表示");
-    case PageConfirm: return QStringLiteral("購入内容確認を表示");
-    case PageIntention: return QStringLiteral("購入意思確認を表示");
-    case PageComplete: return QStringLiteral("<<<購入完了>>>");
-    case PagePurchaseHistory: return QStringLiteral("購入履歴一覧を表示");
-    case PagePurchaseDetails: return QStringLiteral("購入内容を表示");
-    case PageWinningHistory: return QStringLiteral("当せん履歴一覧を表示");
-    case PageLogoutConfirm: return QStringLiteral("ログアウトを表示");
-    default: return {};
-    }
+    return PageTable::LineOf(Pages, code);
 }
 
 // ---- Walks ----
@@ -172,7 +152,7 @@ bool clsRBank::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lng
 {
     EndLoginWait();
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
-        return LoadWait(10) && TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi);
+        return WalkAfterLoadWait([&] { return TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi); });
     });
 }
 

@@ -57,6 +57,7 @@ public:
 protected:
     [[nodiscard]] QString LoginAddress() const override { return m_Addresses.login; }
     [[nodiscard]] QStringList AttachAddresses() const override;
+    [[nodiscard]] QStringList OwnAddresses() const override;
 
     [[nodiscard]] Screening ScreenDocument(const QString& URL) override;
     [[nodiscard]] PageCode PageCodeFor(const QString& URL) override;
@@ -89,8 +90,5 @@ protected:
     bool m_OldOs = false;
 
 private:
-    // The address lies on the bank's own origin.
-    [[nodiscard]] bool OnBankSite(const QString& address) const;
-
     Addresses m_Addresses;
 };

@@ -4,7 +4,6 @@
 #include "RoundText.h"
 #include "Runtime.h"
 #include "SilentReport.h"
-#include "SiteAddress.h"
 #include "Trim.h"
 #include "clsIE.h"
 
@@ -29,22 +28,22 @@ QString OnOrigin(const QString& origin, const char16_t* path)
     return origin.isEmpty() ? QString() : origin + QString::fromUtf16(path);
 }
 
-// The headings that name a page, compared exactly and untrimmed.
-struct Heading {
-    const char16_t* text;
-    PageCode code;
-};
-constexpr std::array<Heading, 10> Headings = { {
-    { u"toto", clsRtoto::PageToto },
-    { u"toto購入 ： くじ選択", clsRtoto::PageKujiSelect },
-    { u"toto購入：投票内容入力", clsRtoto::PageYosoInput },
-    { u"toto購入：支払い方法選択", clsRtoto::PagePayment },
-    { u"toto購入：購入内容確認", clsRtoto::PageConfirm },
-    { u"toto購入：購入完了", clsRtoto::PageComplete },
-    { u"購入履歴・当せん結果", clsRtoto::PageHistory },
-    { u"購入履歴・当せん結果：詳細", clsRtoto::PageHistoryDetail },
-    { u"BIG購入：くじ選択", clsRtoto::PageBigSelect },
-    { u"開催スケジュール", clsRtoto::PageSchedule },
+// The store's pages, the headings compared exactly and untrimmed in this order. The member login
+// and the top page are told by their addresses, another toto purchase page by its title.
+constexpr std::array<NamedPage, 13> Pages = { {
+    { u"toto", clsRtoto::PageToto, u"totoを表示" },
+    { u"toto購入 ： くじ選択", clsRtoto::PageKujiSelect, u"くじ選択を表示" },
+    { u"toto購入：投票内容入力", clsRtoto::PageYosoInput, u"購入内容入力を表示" },
+    { u"toto購入：支払い方法選択", clsRtoto::PagePayment, u"支払い方法選択を表示" },
+    { u"toto購入：購入内容確認", clsRtoto::PageConfirm, u"購入内容確認を表示" },
+    { u"toto購入：購入完了", clsRtoto::PageComplete, u"<<<購入完了>>>" },
+    { u"購入履歴・当せん結果", clsRtoto::PageHistory, u"購入履歴を表示" },
+    { u"購入履歴・当せん結果：詳細", clsRtoto::PageHistoryDetail, u"購入履歴詳細を表示" },
+    { u"BIG購入：くじ選択", clsRtoto::PageBigSelect, u"BIG購入を表示" },
+    { u"開催スケジュール", clsRtoto::PageSchedule, u"開催日程を表示" },
+    { u"", clsRtoto::PageLogin, u"ログインを表示" },
+    { u"", clsRtoto::PageTop, u"トップを表示" },
+    { u"", clsRtoto::PageTotoOther, u"toto購入を表示" },
 } };
 
 const QString Single = QStringLiteral("シングル");
@@ -145,9 +144,7 @@ bool clsRtoto::TotoMenu()
 bool clsRtoto::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
-        if (!LoadWait(10) || !TotoMenu())
-            return false;
-        return KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi);
+        return WalkAfterLoadWait([&] { return TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi); });
     });
 }
 
@@ -407,14 +404,6 @@ bool clsRtoto::ActionClick(uint8_t bytType)
 
 // ---- Page tracker ----
 
-SiteDriver::Screening clsRtoto::ScreenDocument(const QString& URL)
-{
-    // Only the store's and its member login's own pages: never another site, never an advertiser's frame.
-    if (SiteAddress::BelongsTo(URL, m_Origin) || SiteAddress::BelongsTo(URL, m_LoginOrigin))
-        return { Screening::Track, {} };
-    return { Screening::Ignore, {} };
-}
-
 PageCode clsRtoto::PageCodeFor(const QString& URL)
 {
     if (!m_LoginPages.isEmpty() && URL.startsWith(m_LoginPages))
@@ -429,15 +418,13 @@ PageCode clsRtoto::GetUrlPosition()
     return Trapped(QStringLiteral("GetUrlPosition"), PageCode(PageNone), [&] {
         const HtmlDocument document = Ie().document();
         for (const HtmlElement heading : document.getElementsByTagName(QStringLiteral("h1"))) {
-            const QString text = heading.innerText();
-            for (const Heading& known : Headings) {
-                if (text != QString::fromUtf16(known.text))
-                    continue;
-                // The store ticks its newsletter box for every buyer; it goes unticked.
-                if (known.code == PagePayment)
-                    Ie().CheckBoxClick(QStringLiteral("news_letter_chk"), false);
-                return known.code;
-            }
+            const PageCode code = PageTable::CodeOf(Pages, heading.innerText());
+            if (code == PageNone)
+                continue;
+            // The store ticks its newsletter box for every buyer; it goes unticked.
+            if (code == PagePayment)
+                Ie().CheckBoxClick(QStringLiteral("news_letter_chk"), false);
+            return code;
         }
         return document.title().left(6) == u"toto購入" ? PageCode(PageTotoOther) : PageCode(PageNone);
     });
@@ -445,20 +432,5 @@ PageCode clsRtoto::GetUrlPosition()
 
 QString clsRtoto::PageLine(PageCode code) const
 {
-    switch (code) {
-    case PageLogin: return QStringLiteral("ログインを表示");
-    case PageTop: return QStringLiteral("トップを表示");
-    case PageToto: return QStringLiteral("totoを表示");
-    case PageKujiSelect: return QStringLiteral("くじ選択を表示");
-    case PageYosoInput: return QStringLiteral("購入内容入力を表示");
-    case PagePayment: return QStringLiteral("支払い方法選択を表示");
-    case PageConfirm: return QStringLiteral("購入内容確認を表示");
-    case PageComplete: return QStringLiteral("<<<購入完了>>>");
-    case PageHistory: return QStringLiteral("購入履歴を表示");
-    case PageHistoryDetail: return QStringLiteral("購入履歴詳細を表示");
-    case PageBigSelect: return QStringLiteral("BIG購入を表示");
-    case PageSchedule: return QStringLiteral("開催日程を表示");
-    case PageTotoOther: return QStringLiteral("toto購入を表示");
-    default: return {};
-    }
+    return PageTable::LineOf(Pages, code);
 }

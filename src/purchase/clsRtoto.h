@@ -61,7 +61,8 @@ protected:
     bool WaitForLogin() override;
     bool AfterLogin(bool newWindow) override;
 
-    [[nodiscard]] Screening ScreenDocument(const QString& URL) override;
+    // Only the store's and its member login's own pages: never another site, never an advertiser's frame.
+    [[nodiscard]] QStringList OwnAddresses() const override { return { m_Origin, m_LoginOrigin }; }
     [[nodiscard]] PageCode PageCodeFor(const QString& URL) override;
     [[nodiscard]] QString PageLine(PageCode code) const override;
 

@@ -102,6 +102,27 @@ TEST_F(JNBWaitTest, TheWalkFailsWithItsLineWhenItsLinkNeverComes)
     }
 }
 
+TEST_F(JNBWaitTest, TheWalkAfterAHungPageEndsWithItsOwnLineAfterTheTimeOut)
+{
+    ASSERT_NO_FATAL_FAILURE(OnTheConfirmation());
+    ASSERT_TRUE(driver->ActionClick());
+    // The purchase complete page shows, with its way back to the welcome page, and never finishes:
+    // its frame never comes.
+    site.Handle(QStringLiteral("/toto/complete.html"), [](const FakeSiteServer::FormPost&) {
+        return FakeSiteServer::Reply { QStringLiteral("<html><head><title>JNB-toto</title><script src=\"/js/bank.js\"></script></head><body>"
+                                                      "<h1>totoシングル購入</h1><a href=\"javascript:toWelcome()\">トップページ</a>"
+                                                      "<iframe src=\"/hang.html\"></iframe></body></html>") };
+    });
+    site.Delay(QStringLiteral("/hang.html"), std::chrono::hours(1));
+    EXPECT_FALSE(driver->ActionClick());
+    const int welcomes = site.Hits(QStringLiteral("/welcome.html"));
+    const int mark = Mark();
+    EXPECT_FALSE(driver->KujiSelect(1234, KujiToto, KumiNone));
+    EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral("処理がタイムアウトしました"), QStringLiteral("WelcomePageの表示に失敗") }))
+        << Lines().join(u'\n').toStdString();
+    EXPECT_EQ(site.Hits(QStringLiteral("/welcome.html")), welcomes);
+}
+
 TEST_F(JNBWaitTest, ClosingTheBrowserEndsAWaitWithoutTheTimeOutLine)
 {
     ASSERT_NO_FATAL_FAILURE(OnTheConfirmation());

@@ -42,11 +42,13 @@ TEST_P(RBankHangTest, TheStepAndTheNextEndWithTheTimeOutLine)
         driver->Ie().Navigate(site.Url(QString::fromUtf8(c.shown)));
     int mark = Mark();
     EXPECT_FALSE(c.step(*driver, Sheet(KujiToto, 10)));
-    EXPECT_EQ(LinesSince(mark), c.lines);
-    // The page still hangs: the next step ends with the line too instead of waiting on.
+    EXPECT_EQ(LinesSince(mark), c.lines) << LinesSince(mark).join(u'|').toStdString();
+    // The page still hangs: the next step ends with the line too instead of waiting on, and its walk
+    // with its own line.
     mark = Mark();
     EXPECT_FALSE(driver->KujiSelect(1234, KujiToto, KumiNone));
-    EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("処理がタイムアウトしました") });
+    EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral("処理がタイムアウトしました"), QStringLiteral("トップへ戻るリンクが見つかりません") }))
+        << LinesSince(mark).join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         HangCase { "KujiSelectOnAPageThatNeverFinishesLoading", clsRBank::PageTotoBuy, "/slow.gif",
                    "/MS/main/probe.html?h1=toto購入&slow=1",
                    [](RBankProbe& d, const CheckData&) { return d.KujiSelect(1234, KujiToto, KumiNone); },
-                   { QStringLiteral("処理がタイムアウトしました") } }),
+                   { QStringLiteral("処理がタイムアウトしました"), QStringLiteral("トップへ戻るリンクが見つかりません") } }),
     [](const ::testing::TestParamInfo<HangCase>& info) { return std::string(info.param.name); });
 
 class RBankWaitTest : public RBankFixture {};
@@ -80,6 +82,25 @@ TEST_F(RBankWaitTest, APageThatStartsHangingEndsTheRoundAndTableWalkWithOneLine)
     const int mark = Mark();
     EXPECT_FALSE(driver->KaisaikaiKujiSelect(1234, KujiToto, KumiNone));
     EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("処理がタイムアウトしました") });
+}
+
+TEST_F(RBankWaitTest, AMenuPageThatNeverFinishesLoadingEndsTheWalkAtItsTotoLink)
+{
+    ASSERT_TRUE(LoginAsUser());
+    driver->Timeout(1);
+    // A menu page with the exact "BIG・toto" link whose image never comes.
+    site.Handle(QStringLiteral("/MS/main/hung-menu.html"), [](const FakeSiteServer::FormPost&) {
+        return FakeSiteServer::Reply { QStringLiteral("<html><head><meta charset=\"utf-8\"><title>メインメニュー</title></head><body>"
+                                                      "<a href=\"toto/top.html\">BIG・toto</a><img src=\"/slow.gif\"></body></html>") };
+    });
+    site.Delay(QStringLiteral("/slow.gif"), std::chrono::hours(1));
+    driver->Ie().Navigate(site.Url(QStringLiteral("/MS/main/hung-menu.html")));
+    const int tops = site.Hits(QStringLiteral("/MS/main/toto/top.html"));
+    const int mark = Mark();
+    EXPECT_FALSE(driver->TotoMenu());
+    EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral("処理がタイムアウトしました"), QStringLiteral("楽天銀行totoが見つかりません") }))
+        << LinesSince(mark).join(u'|').toStdString();
+    EXPECT_EQ(site.Hits(QStringLiteral("/MS/main/toto/top.html")), tops);
 }
 
 TEST_F(RBankWaitTest, ClosingTheBrowserEndsAStepsWaitWithoutTheTimeOutLine)

@@ -96,7 +96,7 @@ TEST_F(RtotoTrackerTest, PagesOfOtherSitesAndAdvertisersFramesRaiseNoCode)
     const QString foreign[] = {
         site.OtherSiteUrl(Probe("h1=toto")),
         login.OtherSiteUrl(QStringLiteral("/rms/nid/login.html?service=x")),
-        // A host that only begins with the store's address is another site.
+        // Another site's page that carries the store's address in its query.
         site.OtherSiteUrl(QStringLiteral("/probe.html?next=") + site.Url(QStringLiteral("/toto/"))),
     };
     for (const QString& address : foreign) {

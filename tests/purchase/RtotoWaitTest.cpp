@@ -33,7 +33,8 @@ TEST_F(RtotoWaitTest, APageThatNeverFinishesEndsThisStepAndDoesNotHoldTheNextOne
     EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral("シングルデータを送信中... No.1"), QStringLiteral("シングルデータの送信完了"),
                                                QStringLiteral("処理がタイムアウトしました") }))
         << Log();
-    // The page still loads: the next steps end with the line too, the first after its own wait.
+    // The page still loads: the next steps end with the line too, the first after its own wait; the
+    // walk then with its own line.
     for (int press = 1; press <= 2; ++press) {
         mark = Mark();
         EXPECT_FALSE(driver->ActionClick(clsRtoto::PayRakutenBank)) << press;
@@ -41,7 +42,7 @@ TEST_F(RtotoWaitTest, APageThatNeverFinishesEndsThisStepAndDoesNotHoldTheNextOne
     }
     mark = Mark();
     EXPECT_FALSE(driver->KujiSelect(1234, KujiToto, KumiNone));
-    EXPECT_EQ(LinesSince(mark), QStringList { QStringLiteral("処理がタイムアウトしました") }) << Log();
+    EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral("処理がタイムアウトしました"), QStringLiteral("totoリンクが見つかりません") })) << Log();
 }
 
 TEST_F(RtotoWaitTest, ClosingTheBrowserEndsAWaitWithoutTheTimeOutLine)

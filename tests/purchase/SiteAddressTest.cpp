@@ -37,6 +37,11 @@ INSTANTIATE_TEST_SUITE_P(Table, SiteAddressTest, ::testing::Values(
     Case { "https://store.toto-dream.com.example.net/dcs/", "https://store.toto-dream.com", false },
     Case { "https://store.toto-dream.community/", "https://store.toto-dream.com", false },
     Case { "http://127.0.0.1:80801/", "http://127.0.0.1:8080", false },
+    Case { "http://127.0.0.1.localhost/toto/", "http://127.0.0.1", false },
+    Case { "http://127.0.0.1.localhost:5438/toto/", "http://127.0.0.1", false },
+    Case { "http://127.0.0.1:54381/toto/", "http://127.0.0.1:5438", false },
+    Case { "http://127.0.0.1:5438/toto/", "http://127.0.0.1:5438", true },
+    Case { "http://127.0.0.1:5438/toto/", "http://127.0.0.1", true },
     // A foreign host behind a user name and password that start like the store's origin and port.
     Case { "https://store.toto-dream.com:pw@evil.example/", "https://store.toto-dream.com", false },
     Case { "https://store.toto-dream.com:443@evil.example/", "https://store.toto-dream.com", false },

@@ -6,6 +6,7 @@
 #include "MsgBoxResponder.h"
 #include "SiteDriver.h"
 #include "TempAppFolder.h"
+#include "clsIE.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -62,6 +63,23 @@ protected:
     // as events run, nested in whatever the driver is waiting for.
     void WhenLogged(const QString& text, std::function<void()> action) { m_reactions.push_back({ text, std::move(action) }); }
 
+    // Runs the action and returns once the browser has reported the document at the address
+    // complete, so that every event up to it has reached the driver. For pages that raise no code,
+    // or more than one.
+    bool ReportedAfter(const std::function<void()>& action, const QString& address)
+    {
+        bool seen = false;
+        const QMetaObject::Connection watch = QObject::connect(&driver->Ie(), &clsIE::DocumentComplete,
+                                                               [&](const BrowserFrame&, QString& URL) { seen = seen || URL == address; });
+        action();
+        const bool reached = WaitFor([&] { return seen; });
+        QObject::disconnect(watch);
+        return reached;
+    }
+    bool Visit(const QString& address)
+    {
+        return ReportedAfter([&] { driver->Ie().Navigate(address); }, address);
+    }
     // A sheet of the kind with that many entries; the shift varies the marks from sheet to sheet.
     [[nodiscard]] static Lottery::CheckData Sheet(Lottery::KujiType kind, int entries, int shift = 0)
     {
