@@ -20,6 +20,8 @@ using SilentReport::Trapped;
 
 namespace {
 
+const QString TimeoutLine = QStringLiteral("処理がタイムアウトしました");
+
 // Runs in the page on [name, marked, click, mark] per box. A click toggles, so a box is touched
 // only when it differs from the sheet: a mark already ticked stays, a tick of an earlier sheet is
 // cleared. Without a mark (null) the box is the one element of its name: a marked name must give
@@ -122,14 +124,31 @@ clsIE& SiteDriver::Ie() const
     return *m_Ie;
 }
 
+bool SiteDriver::PageHangs() const
+{
+    return m_IeOpen && m_Ie && m_Ie->Hung();
+}
+
+void SiteDriver::AddLine(const QString& line)
+{
+    if (!PageHangs()) {
+        LogLine::Add(m_MessageList, line);
+        return;
+    }
+    if (m_HangLogged)
+        return;
+    m_HangLogged = true;
+    LogLine::Add(m_MessageList, LogLine::Stamped(TimeoutLine));
+}
+
 void SiteDriver::AddMessage(const QString& strMsg)
 {
-    LogLine::Add(m_MessageList, LogLine::Stamped(strMsg));
+    AddLine(LogLine::Stamped(strMsg));
 }
 
 void SiteDriver::AddSubMessage(const QString& text)
 {
-    LogLine::Add(m_MessageList, LogLine::Hint(text));
+    AddLine(LogLine::Hint(text));
 }
 
 bool SiteDriver::TimedOut()
@@ -138,15 +157,15 @@ bool SiteDriver::TimedOut()
     const int64_t elapsed = static_cast<uint32_t>(Runtime::TickCount() - m_WaitStart);
     if (elapsed <= m_TimeoutMs)
         return false;
-    AddMessage(QStringLiteral("処理がタイムアウトしました"));
+    AddMessage(TimeoutLine);
     return true;
 }
 
 bool SiteDriver::DocumentCompleteWait()
 {
     m_WaitStart = Runtime::TickCount();
-    if (m_Running && m_IeOpen && Ie().Stalled()) {
-        AddMessage(QStringLiteral("処理がタイムアウトしました"));
+    if (m_Running && m_IeOpen && (Ie().Stalled() || Ie().Hung())) {
+        AddMessage(TimeoutLine);
         return false;
     }
     // The first poll reads the tick the wait began at, so a page already there is taken even with
@@ -164,10 +183,11 @@ bool SiteDriver::DocumentCompleteWait()
 
 bool SiteDriver::LoadWait(int32_t Milliseconds)
 {
-    Ie().LoadWait(Milliseconds);
-    if (!Ie().Stalled())
+    if (!Ie().Hung())
+        Ie().LoadWait(Milliseconds);
+    if (!Ie().Stalled() && !Ie().Hung())
         return true;
-    AddMessage(QStringLiteral("処理がタイムアウトしました"));
+    AddMessage(TimeoutLine);
     return false;
 }
 
@@ -190,6 +210,8 @@ void SiteDriver::ReplaceIe()
     m_Ie->LoadTimeout(m_TimeoutMs);
     connect(m_Ie.get(), &clsIE::DocumentComplete, this, &SiteDriver::Ie_DocumentComplete, Qt::DirectConnection);
     connect(m_Ie.get(), &clsIE::Quit, this, &SiteDriver::Ie_Quit, Qt::DirectConnection);
+    // A page found hung is reported as the step's time-out, also by a step that then logs nothing else.
+    connect(m_Ie.get(), &clsIE::PageHung, this, [this] { AddMessage(TimeoutLine); }, Qt::DirectConnection);
 }
 
 QRect SiteDriver::WindowBounds(int32_t width96, int32_t workWidth, int32_t workHeight, int32_t lngLeft)
@@ -215,6 +237,7 @@ void SiteDriver::PlaceWindow(int32_t lngLeft)
 
 bool SiteDriver::Login(int32_t lngLeft, bool blnNewIe)
 {
+    NewStep();
     ReplaceIe();
     if (!blnNewIe) {
         if (!AttachSearch())
@@ -382,6 +405,7 @@ QString SiteDriver::NotShownLine() const
 
 bool SiteDriver::SendData(const Lottery::CheckData& blnCheck, int32_t lngPage)
 {
+    NewStep();
     BeforeSendData();
     return Trapped(QStringLiteral("SendData"), false, [&] {
         if (!LoadWait(10))
@@ -401,8 +425,9 @@ bool SiteDriver::SendData(const Lottery::CheckData& blnCheck, int32_t lngPage)
     });
 }
 
-void SiteDriver::Ie_DocumentComplete(const BrowserFrame& /*pDisp*/, QString& URL)
+void SiteDriver::Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL)
 {
+    m_Completed = pDisp;
     const Screening screening = ScreenDocument(URL);
     if (screening.verdict == Screening::Ignore)
         return;

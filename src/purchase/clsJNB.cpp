@@ -141,6 +141,7 @@ clsJNB::clsJNB(const Addresses& addresses, QObject* parent)
 
 bool clsJNB::LoginClick()
 {
+    NewStep();
     return Trapped(QStringLiteral("LoginClick"), false, [&] { return Ie().CommandButtonClick(QStringLiteral("ログイン")); });
 }
 
@@ -285,6 +286,7 @@ bool clsJNB::TotoMenu()
 
 bool clsJNB::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
+    NewStep();
     EndLoginWait();
     if (!LoadWait(10))
         return false;
@@ -418,6 +420,7 @@ bool clsJNB::CommandButtonCheck(const QString& caption)
 
 bool clsJNB::ActionClick()
 {
+    NewStep();
     if (!LoadWait(10))
         return false;
     QString caption;

@@ -70,6 +70,7 @@ bool clsRBank::OnBankSite(const QString& address) const
 
 bool clsRBank::LoginClick()
 {
+    NewStep();
     if (LinkClickText(QStringLiteral("ログイン")))
         return true;
     AddMessage(QStringLiteral("ログインが見つかりません"));
@@ -90,7 +91,8 @@ SiteDriver::Screening clsRBank::ScreenDocument(const QString& URL)
         // A frame of an advertiser, or the bank's frame inside another site's page, is not the bank's.
         if (!OnBankSite(URL) || !OnBankSite(Ie().document().url()))
             return Screening { Screening::Ignore, {} };
-        const int32_t state = Ie().ReadyState();
+        // The state the window was in when this document completed, not when the event is handled.
+        const int32_t state = CompletedReadyState();
         if (state != 4)
             return Screening { Screening::Skip, QStringLiteral(" [ie state ") + QString::number(state) + QStringLiteral("]") };
         if (!URL.contains(QStringLiteral("/main/"), Qt::CaseInsensitive))
@@ -170,6 +172,7 @@ bool clsRBank::TotoMenu()
 
 bool clsRBank::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
+    NewStep();
     EndLoginWait();
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
         return LoadWait(10) && TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi);
@@ -318,6 +321,7 @@ bool clsRBank::AfterSendData()
 
 bool clsRBank::PointRadioButtonClick(bool blnValue)
 {
+    NewStep();
     return Trapped(QStringLiteral("PointRadioButtonClick"), false, [&] {
         if (!LoadWait(10))
             return false;
@@ -330,6 +334,7 @@ bool clsRBank::PointRadioButtonClick(bool blnValue)
 
 bool clsRBank::ActionClick()
 {
+    NewStep();
     return Trapped(QStringLiteral("ActionClick"), false, [&] {
         if (!LoadWait(10))
             return false;

@@ -144,6 +144,7 @@ bool clsRtoto::TotoMenu()
 
 bool clsRtoto::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
+    NewStep();
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
         if (!LoadWait(10) || !TotoMenu())
             return false;
@@ -341,6 +342,7 @@ bool clsRtoto::AfterSendData()
 
 bool clsRtoto::LoginClick()
 {
+    NewStep();
     return Trapped(QStringLiteral("LoginClick"), false, [&] {
         if (!ClickForPage([&] { return Ie().CommandButtonClick(QStringLiteral("ログイン")); }))
             return false;
@@ -384,6 +386,7 @@ bool clsRtoto::TitleClick(const QString& text)
 
 bool clsRtoto::ActionClick(uint8_t bytType)
 {
+    NewStep();
     return Trapped(QStringLiteral("ActionClick"), false, [&] {
         if (!LoadWait(10))
             return false;
