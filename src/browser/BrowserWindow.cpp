@@ -74,6 +74,11 @@ bool BrowserWindow::Hung() const
     return m_target->IsHung();
 }
 
+bool BrowserWindow::Replacing() const
+{
+    return m_target->Replacing();
+}
+
 void BrowserWindow::Navigate(const QString& url)
 {
     DevToolsConnection& connection = OpenConnection();

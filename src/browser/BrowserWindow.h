@@ -68,6 +68,9 @@ public:
     void Stop();
     // A call into the page went unanswered and the page has not answered since.
     [[nodiscard]] bool Hung() const;
+    // The window is on its way to another page; the browser lets no call reach the page shown
+    // until that one commits or its load ends, so calls fail at once meanwhile.
+    [[nodiscard]] bool Replacing() const;
     // False once the window was closed or the browser lost.
     [[nodiscard]] bool IsOpen() const;
 

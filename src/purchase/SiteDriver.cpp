@@ -242,7 +242,9 @@ bool SiteDriver::Login(int32_t lngLeft, bool blnNewIe)
     if (!blnNewIe) {
         if (!AttachSearch())
             return false;
-        AfterLogin(false);
+        // A window on its way to another page is read once that page is there, within the time-out.
+        if (!Ie().Replacing() || LoadWait(10))
+            AfterLogin(false);
         return true;
     }
     Ie().Initialize();

@@ -112,6 +112,11 @@ bool clsIE::Hung() const
     return Ie && Ie->Hung();
 }
 
+bool clsIE::Replacing() const
+{
+    return Ie && Ie->Replacing();
+}
+
 BrowserWindow& clsIE::Window() const
 {
     if (!Ie)

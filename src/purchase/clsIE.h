@@ -63,6 +63,9 @@ public:
     // A call into the page went unanswered within the bound and the page has not answered since:
     // its own script holds it. Every probe of it fails at once meanwhile.
     [[nodiscard]] bool Hung() const;
+    // The window is on its way to another page: until that one commits or its load ends, the page
+    // shown cannot be read (its probes fail at once) and only the load waits wait for it.
+    [[nodiscard]] bool Replacing() const;
     // Closes the browser window (the member Quit; the event of that name is the signal below).
     void QuitBrowser();
     // The shown page's title, empty when it cannot be read.
