@@ -3,9 +3,9 @@
 #include "FakeSiteServer.h"
 #include "HeadlessChromium.h"
 #include "HtmlDocument.h"
+#include "HungPage.h"
 #include "LotteryCodes.h"
 #include "MsgBoxResponder.h"
-#include "PageScript.h"
 #include "SiteDriver.h"
 #include "TempAppFolder.h"
 #include "clsIE.h"
@@ -65,17 +65,8 @@ protected:
     // as events run, nested in whatever the driver is waiting for.
     void WhenLogged(const QString& text, std::function<void()> action) { m_reactions.push_back({ text, std::move(action) }); }
 
-    // The page's own script starts a loop that never ends, 300 ms after this call, as a hostile or
-    // broken page does; returns once the loop has begun, so every later call into the page hangs.
-    bool HangPage()
-    {
-        const QString mark = QStringLiteral("/hang-begins");
-        driver->Ie().document().Script().SetTimeout(
-            QStringLiteral("function(mark) { const request = new XMLHttpRequest(); request.open('GET', mark, false);"
-                           " request.send(); for (;;) {} }"),
-            { mark }, 300);
-        return WaitFor([&] { return site.Hits(mark) > 0; });
-    }
+    // The shown page's own script loops for ever from now on (HangPage).
+    bool HangPage() { return ::HangPage(driver->Ie().document(), site); }
 
     // A sheet of the kind with that many entries; the shift varies the marks from sheet to sheet.
     [[nodiscard]] static Lottery::CheckData Sheet(Lottery::KujiType kind, int entries, int shift = 0)
