@@ -166,7 +166,7 @@ void DevToolsConnection::RunNested(QEventLoop& loop)
     ++m_depth;
     // The user's input runs too, as in every wait of the program; what a step must not re-enter it
     // disables while it runs.
-    loop.exec(QEventLoop::AllEvents);
+    loop.exec(m_inputHolds > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     if (--m_depth == 0)
         emit Settled();
 }

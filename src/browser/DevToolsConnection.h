@@ -58,6 +58,9 @@ public:
 
     // How many calls are waiting now, nested in one another.
     [[nodiscard]] int Depth() const { return m_depth; }
+    // While held (it counts), waits let no user input through: a handler of the browser's events must
+    // not have a step of the user's begin inside it.
+    void HoldUserInput(bool held) { m_inputHolds += held ? 1 : -1; }
 
 signals:
     // A DevTools event; sessionId is empty for the browser's own events.
@@ -93,6 +96,7 @@ private:
     int m_callTimeoutMs;
     int m_nextId = 1;
     int m_depth = 0;
+    int m_inputHolds = 0;
     bool m_lost = false;
     std::map<int, Pending> m_pending;
     // Set while a CallUntil waits, so every arriving message can end its wait.
