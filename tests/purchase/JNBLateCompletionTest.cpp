@@ -1,6 +1,7 @@
 #include "JNBSiteFixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -45,12 +46,20 @@ TEST_F(JNBLateCompletionTest, EveryPageOfTheWalkRaisesItsCodeOnce)
     }
 }
 
-TEST_F(JNBLateCompletionTest, AListPageThatNeverComesTimesOutInsteadOfPassingForTheWelcomePage)
+TEST_F(JNBLateCompletionTest, AListPageThatNeverCompletesTimesOutInsteadOfPassingForTheWelcomePage)
 {
     ASSERT_NO_FATAL_FAILURE(OnTheForm());
     const QString form = driver->Ie().document().url();
     driver->Timeout(2);
-    site.Delay(QStringLiteral("/toto/index.html"), std::chrono::hours(1));
+    // The list page comes, but an image of it never does, so it never completes.
+    site.Delay(QStringLiteral("/never.gif"), std::chrono::hours(1));
+    site.Handle(QStringLiteral("/toto/index.html"), [](const FakeSiteServer::FormPost&) {
+        QFile page(QStringLiteral(QUILMO_TEST_SITES "/jnb/toto/index.html"));
+        if (!page.open(QIODevice::ReadOnly))
+            return FakeSiteServer::Reply { QStringLiteral("no list page"), QStringLiteral("text/plain"), 500 };
+        return FakeSiteServer::Reply { QString::fromUtf8(page.readAll()).replace(QStringLiteral("</body>"),
+                                                                                QStringLiteral("<img src=\"/never.gif\"></body>")) };
+    });
     for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE(round);
         codes.clear();
