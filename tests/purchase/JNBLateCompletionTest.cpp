@@ -60,7 +60,7 @@ TEST_F(JNBLateCompletionTest, AListPageThatNeverCompletesTimesOutInsteadOfPassin
         return FakeSiteServer::Reply { QString::fromUtf8(page.readAll()).replace(QStringLiteral("</body>"),
                                                                                 QStringLiteral("<img src=\"/never.gif\"></body>")) };
     });
-    for (int round = 1; round <= 5; ++round) {
+    for (int round = 1; round <= 10; ++round) {
         SCOPED_TRACE(round);
         codes.clear();
         const int mark = Mark();
