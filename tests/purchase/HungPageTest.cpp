@@ -21,48 +21,48 @@ struct HungCase {
     std::function<void(Probe&)> before;
     std::function<bool(Probe&)> step;
     // The lines the step logs before it finds the page hung.
-    QStringList before_lines;
+    QStringList linesBefore;
 };
 
-template <typename Fixture, typename Probe>
-void CheckHungStep(Fixture& fixture, const HungCase<Probe>& c, const std::function<bool(Probe&)>& next)
-{
-    Probe& driver = *fixture.driver;
-    if (c.before)
-        c.before(driver);
-    driver.Timeout(TimeoutSeconds);
-    ASSERT_TRUE(fixture.HangPage());
-    for (const auto& [step, lines] : { std::pair { c.step, c.before_lines }, std::pair { next, QStringList() } }) {
-        const int mark = fixture.Mark();
-        QElapsedTimer clock;
-        clock.start();
-        step(driver);
-        EXPECT_LT(clock.elapsed(), BoundMs);
-        EXPECT_EQ(fixture.LinesSince(mark), lines + QStringList { TimeoutLine });
-    }
-}
-
-using RBankCase = HungCase<RBankProbe>;
-
-void PrintTo(const RBankCase& c, std::ostream* out)
+template <typename Probe>
+void PrintTo(const HungCase<Probe>& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class RBankHungPageTest : public RBankFixture, public ::testing::WithParamInterface<RBankCase> {
+// A site's fixture, logged in, with the step that follows every case's step.
+template <typename Fixture, typename Probe>
+class HungPageTest : public Fixture, public ::testing::WithParamInterface<HungCase<Probe>> {
+protected:
+    void Check(const std::function<bool(Probe&)>& next)
+    {
+        const HungCase<Probe>& c = this->GetParam();
+        ASSERT_TRUE(this->LoginAsUser());
+        Probe& driver = *this->driver;
+        if (c.before)
+            c.before(driver);
+        driver.Timeout(TimeoutSeconds);
+        ASSERT_TRUE(this->HangPage());
+        for (const auto& [step, lines] : { std::pair { c.step, c.linesBefore }, std::pair { next, QStringList() } }) {
+            const int mark = this->Mark();
+            QElapsedTimer clock;
+            clock.start();
+            step(driver);
+            EXPECT_LT(clock.elapsed(), BoundMs);
+            EXPECT_EQ(this->LinesSince(mark), lines + QStringList { TimeoutLine });
+        }
+    }
+
 public:
-    using RBankFixture::driver;
-    using RBankFixture::HangPage;
-    using RBankFixture::LinesSince;
-    using RBankFixture::Mark;
-    using RBankFixture::Sheet;
+    using Fixture::Sheet;
 };
+
+using RBankCase = HungCase<RBankProbe>;
+using RBankHungPageTest = HungPageTest<RBankFixture, RBankProbe>;
 
 TEST_P(RBankHungPageTest, TheStepAndTheNextEndWithinTheTimeOutWithItsLine)
 {
-    ASSERT_TRUE(LoginAsUser());
-    CheckHungStep<RBankHungPageTest, RBankProbe>(*this, GetParam(),
-                                                 [](RBankProbe& d) { return d.KujiSelect(1234, KujiToto, KumiNone); });
+    Check([](RBankProbe& d) { return d.KujiSelect(1234, KujiToto, KumiNone); });
 }
 
 const auto ToForm = [](RBankProbe& d) { ASSERT_TRUE(d.KujiSelect(1234, KujiToto, KumiNone)); };
@@ -84,26 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RBankCase>& info) { return std::string(info.param.name); });
 
 using OfficialCase = HungCase<OfficialProbe>;
-
-void PrintTo(const OfficialCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class OfficialHungPageTest : public OfficialStoreFixture, public ::testing::WithParamInterface<OfficialCase> {
-public:
-    using OfficialStoreFixture::driver;
-    using OfficialStoreFixture::HangPage;
-    using OfficialStoreFixture::LinesSince;
-    using OfficialStoreFixture::Mark;
-    using OfficialStoreFixture::Sheet;
-};
+using OfficialHungPageTest = HungPageTest<OfficialStoreFixture, OfficialProbe>;
 
 TEST_P(OfficialHungPageTest, TheStepAndTheNextEndWithinTheTimeOutWithItsLine)
 {
-    ASSERT_TRUE(LoginAsUser());
-    CheckHungStep<OfficialHungPageTest, OfficialProbe>(*this, GetParam(),
-                                                       [](OfficialProbe& d) { return d.KujiSelect(1234, KujiToto, KumiNone); });
+    Check([](OfficialProbe& d) { return d.KujiSelect(1234, KujiToto, KumiNone); });
 }
 
 const auto ToSinglePage = [](OfficialProbe& d) { ASSERT_TRUE(d.KujiSelect(1234, KujiToto, KumiNone)); };
