@@ -9,6 +9,7 @@
 #include <QAbstractEventDispatcher>
 #include <QHash>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTimer>
 #include <deque>
 
@@ -146,6 +147,8 @@ void Browser::Private::Flush()
     // Inside a call of the layer the program is not running: its events wait for the call's end.
     if (q.Connection().Depth() > 0)
         return;
+    q.Connection().HoldUserInput(true);
+    const auto release = qScopeGuard([this] { q.Connection().HoldUserInput(false); });
     while (!events.empty()) {
         auto event = std::move(events.front());
         events.pop_front();

@@ -8,6 +8,8 @@
 struct BrowserFrame {
     QString frameId;
     bool topLevel = false;
+    // The window's ready state when this frame completed, not when the program hears of it.
+    int readyState = 0;
 
     [[nodiscard]] bool IsTopLevel() const { return topLevel; }
     bool operator==(const BrowserFrame&) const = default;

@@ -1,11 +1,14 @@
 #include "BrowserWindow.h"
 
 #include "Browser.h"
+#include "CallLimits.h"
 #include "DevToolsConnection.h"
 #include "DocumentContext.h"
 #include "PageAgent.h"
 #include "PageTarget.h"
 #include "RuntimeError.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -29,10 +32,12 @@ int ReadyStateOf(const QString& documentState)
 BrowserWindow::BrowserWindow(std::shared_ptr<Browser> browser, std::shared_ptr<PageTarget> target)
     : m_browser(std::move(browser))
     , m_target(std::move(target))
+    , m_limits(std::make_shared<CallLimits>())
 {
     connect(m_target.get(), &PageTarget::DocumentComplete, this, &BrowserWindow::DocumentComplete,
             Qt::DirectConnection);
     connect(m_target.get(), &PageTarget::Closed, this, &BrowserWindow::OnQuit, Qt::DirectConnection);
+    connect(m_target.get(), &PageTarget::Hung, this, &BrowserWindow::PageHung, Qt::DirectConnection);
 }
 
 BrowserWindow::~BrowserWindow() = default;
@@ -47,6 +52,31 @@ DevToolsConnection& BrowserWindow::OpenConnection()
     if (!IsOpen())
         throw WindowClosed();
     return m_browser->Connection();
+}
+
+QJsonObject BrowserWindow::Call(const QString& method, const QJsonObject& params, const QString& sessionId)
+{
+    return OpenConnection().Call(method, params, sessionId, m_limits->timeoutMs);
+}
+
+void BrowserWindow::SetCallTimeout(int milliseconds)
+{
+    m_limits->timeoutMs = std::max(milliseconds, 0);
+}
+
+void BrowserWindow::Stop()
+{
+    m_limits->stopped = true;
+}
+
+bool BrowserWindow::Hung() const
+{
+    return m_target->IsHung();
+}
+
+bool BrowserWindow::Replacing() const
+{
+    return m_target->Replacing();
 }
 
 void BrowserWindow::Navigate(const QString& url)
@@ -94,7 +124,7 @@ HtmlDocument BrowserWindow::Document()
     if (contextId == 0)
         throw RuntimeError(RuntimeError::ObjectVariableNotSet, QStringLiteral("The window shows no document"),
                            QStringLiteral("Browser"));
-    auto context = std::make_shared<DocumentContext>(m_browser, m_target, contextId);
+    auto context = std::make_shared<DocumentContext>(m_browser, m_target, contextId, m_limits);
     m_target->Track(context);
     return HtmlDocument(std::move(context));
 }
@@ -102,8 +132,7 @@ HtmlDocument BrowserWindow::Document()
 QString BrowserWindow::LocationName()
 {
     // Asked of the browser, not the page, so it answers while a message box holds the page.
-    const QJsonObject result = OpenConnection().Call(QStringLiteral("Target.getTargetInfo"),
-                                                     {{QStringLiteral("targetId"), m_target->TargetId()}});
+    const QJsonObject result = Call(QStringLiteral("Target.getTargetInfo"), {{QStringLiteral("targetId"), m_target->TargetId()}});
     return result.value(QStringLiteral("targetInfo")).toObject().value(QStringLiteral("title")).toString();
 }
 
@@ -115,16 +144,14 @@ QString BrowserWindow::LocationURL()
 
 int32_t BrowserWindow::WindowHandle()
 {
-    const QJsonObject result = OpenConnection().Call(QStringLiteral("Browser.getWindowForTarget"),
-                                                     {{QStringLiteral("targetId"), m_target->TargetId()}});
+    const QJsonObject result = Call(QStringLiteral("Browser.getWindowForTarget"), {{QStringLiteral("targetId"), m_target->TargetId()}});
     return result.value(QStringLiteral("windowId")).toInt();
 }
 
 void BrowserWindow::SetWindowBounds(const QJsonObject& bounds)
 {
     const int32_t windowId = WindowHandle();
-    OpenConnection().Call(QStringLiteral("Browser.setWindowBounds"),
-                          {{QStringLiteral("windowId"), windowId}, {QStringLiteral("bounds"), bounds}});
+    Call(QStringLiteral("Browser.setWindowBounds"), {{QStringLiteral("windowId"), windowId}, {QStringLiteral("bounds"), bounds}});
 }
 
 void BrowserWindow::SetBounds(const char* key, int32_t value)
@@ -161,7 +188,7 @@ void BrowserWindow::SetVisible(bool visible)
         return;
     }
     SetWindowBounds({{QStringLiteral("windowState"), QStringLiteral("normal")}});
-    OpenConnection().Call(QStringLiteral("Target.activateTarget"), {{QStringLiteral("targetId"), m_target->TargetId()}});
+    Call(QStringLiteral("Target.activateTarget"), {{QStringLiteral("targetId"), m_target->TargetId()}});
 }
 
 bool BrowserWindow::DialogOpen()
@@ -174,13 +201,13 @@ bool BrowserWindow::DialogOpen()
 
 bool BrowserWindow::AcceptDialog()
 {
-    DevToolsConnection& connection = OpenConnection();
+    OpenConnection();
     const QString session = m_target->DialogSession();
     if (session.isEmpty())
         return false;
     m_browser->PageChanged();
     try {
-        connection.Call(QStringLiteral("Page.handleJavaScriptDialog"), {{QStringLiteral("accept"), true}}, session);
+        Call(QStringLiteral("Page.handleJavaScriptDialog"), {{QStringLiteral("accept"), true}}, session);
     } catch (const RuntimeError&) {
         // The box closed by itself in the meantime; a closed window is still an error.
         if (!IsOpen())
@@ -194,5 +221,5 @@ bool BrowserWindow::AcceptDialog()
 
 void BrowserWindow::Close()
 {
-    OpenConnection().Call(QStringLiteral("Target.closeTarget"), {{QStringLiteral("targetId"), m_target->TargetId()}});
+    Call(QStringLiteral("Target.closeTarget"), {{QStringLiteral("targetId"), m_target->TargetId()}});
 }

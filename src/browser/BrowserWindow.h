@@ -12,11 +12,15 @@
 class Browser;
 class DevToolsConnection;
 class PageTarget;
+struct CallLimits;
 
 // One bound browser window: what the program asks of the old browser automation object.
 // Every member raises a RuntimeError when the window is closed, the browser is gone or the
 // browser does not answer within the call bound. Releasing the object only unbinds the window;
 // it stays open.
+//
+// The bound is the link's own until the driver sets its own; a page found hung is not asked again
+// (see PageTarget::IsHung), and after Stop no call into the page is made or waited for.
 class BrowserWindow : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +36,8 @@ public:
     // 3 interactive, 1 loading, 0 nothing loaded yet.
     [[nodiscard]] int32_t ReadyState();
 
-    // The current top-level document, read afresh at every call.
+    // The top-level document shown now, read afresh at every call; the one before stays until a
+    // new one commits.
     [[nodiscard]] HtmlDocument Document();
     // The shown page's title.
     [[nodiscard]] QString LocationName();
@@ -56,6 +61,16 @@ public:
 
     // Closes the window.
     void Close();
+
+    // The bound of every call of this window and of its documents; 0 is the link's own.
+    void SetCallTimeout(int milliseconds);
+    // Ends every wait for a call into the page at once, and fails every later one, for good.
+    void Stop();
+    // A call into the page went unanswered and the page has not answered since.
+    [[nodiscard]] bool Hung() const;
+    // The window is on its way to another page; the browser lets no call reach the page shown
+    // until that one commits or its load ends, so calls fail at once meanwhile.
+    [[nodiscard]] bool Replacing() const;
     // False once the window was closed or the browser lost.
     [[nodiscard]] bool IsOpen() const;
 
@@ -64,13 +79,18 @@ signals:
     void DocumentComplete(const BrowserFrame& frame, QString& url);
     // The window is closing (closed by the user, by the program, or the browser was lost).
     void OnQuit();
+    // A call into the page went unanswered within the bound.
+    void PageHung();
 
 private:
     // The connection, while the window is open; raises error 440 when it is not.
     DevToolsConnection& OpenConnection();
+    // A call of the browser about this window, within the window's bound.
+    QJsonObject Call(const QString& method, const QJsonObject& params, const QString& sessionId = {});
     void SetWindowBounds(const QJsonObject& bounds);
     void SetBounds(const char* key, int32_t value);
 
     std::shared_ptr<Browser> m_browser;
     std::shared_ptr<PageTarget> m_target;
+    std::shared_ptr<CallLimits> m_limits;
 };

@@ -11,6 +11,10 @@ namespace {
 
 // A local socket answers at once; the bound only guards against a keeper that hangs.
 constexpr int LinkTimeoutMs = 3000;
+// How often a wait that can be interrupted asks whether it is, when no message comes.
+constexpr int InterruptPollMs = 50;
+
+const QString NoAnswer = QStringLiteral("The browser did not answer in time");
 
 RuntimeError CallFailed(const QString& method, const QString& reason)
 {
@@ -69,20 +73,26 @@ int DevToolsConnection::Send(const QString& method, const QJsonObject& params, c
     return id;
 }
 
-QJsonObject DevToolsConnection::Call(const QString& method, const QJsonObject& params, const QString& sessionId)
+QJsonObject DevToolsConnection::Call(const QString& method, const QJsonObject& params, const QString& sessionId,
+                                     int timeoutMs)
 {
     if (!IsOpen())
         throw CallFailed(method, QStringLiteral("The browser is not connected"));
-    return *Wait(Send(method, params, sessionId), method, {});
+    return *Wait(Send(method, params, sessionId), method, {}, timeoutMs);
 }
 
 std::optional<QJsonObject> DevToolsConnection::CallUntil(const QString& method, const QJsonObject& params,
                                                          const QString& sessionId,
-                                                         const std::function<bool()>& interrupted)
+                                                         const std::function<bool()>& interrupted, int timeoutMs)
 {
     if (!IsOpen())
         throw CallFailed(method, QStringLiteral("The browser is not connected"));
-    return Wait(Send(method, params, sessionId), method, interrupted);
+    return Wait(Send(method, params, sessionId), method, interrupted, timeoutMs);
+}
+
+bool DevToolsConnection::TimedOut(const RuntimeError& error)
+{
+    return error.Number() == RuntimeError::AutomationError && error.Description() == NoAnswer;
 }
 
 void DevToolsConnection::Post(const QString& method, const QJsonObject& params, const QString& sessionId,
@@ -95,28 +105,35 @@ void DevToolsConnection::Post(const QString& method, const QJsonObject& params, 
 }
 
 std::optional<QJsonObject> DevToolsConnection::Wait(int id, const QString& method,
-                                                    const std::function<bool()>& interrupted)
+                                                    const std::function<bool()>& interrupted, int timeoutMs)
 {
     QEventLoop loop;
     QTimer bound;
     bound.setSingleShot(true);
     connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bound.start(m_callTimeoutMs);
+    bound.start(timeoutMs > 0 ? timeoutMs : m_callTimeoutMs);
 
     auto found = m_pending.find(id);
     found->second.waited = true;
     found->second.loop = &loop;
     bool gaveUp = false;
     std::function<void()> previous = m_onMessage;
+    // A page that does not answer sends nothing at all: the question is asked on a timer as well.
+    QTimer poll;
+    const auto check = [&] {
+        if (!gaveUp && interrupted()) {
+            gaveUp = true;
+            loop.quit();
+        }
+    };
     if (interrupted) {
         m_onMessage = [&] {
-            if (!gaveUp && interrupted()) {
-                gaveUp = true;
-                loop.quit();
-            }
+            check();
             if (previous)
                 previous();
         };
+        connect(&poll, &QTimer::timeout, &loop, check);
+        poll.start(InterruptPollMs);
     }
     if (!found->second.done && !(interrupted && interrupted()))
         RunNested(loop);
@@ -136,7 +153,7 @@ std::optional<QJsonObject> DevToolsConnection::Wait(int id, const QString& metho
         if (gaveUp)
             return std::nullopt;
         m_pending.erase(found);
-        throw CallFailed(method, QStringLiteral("The browser did not answer in time"));
+        throw CallFailed(method, NoAnswer);
     }
     m_pending.erase(found);
     if (!pending.error.isEmpty())
@@ -147,7 +164,9 @@ std::optional<QJsonObject> DevToolsConnection::Wait(int id, const QString& metho
 void DevToolsConnection::RunNested(QEventLoop& loop)
 {
     ++m_depth;
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The user's input runs too, as in every wait of the program; what a step must not re-enter it
+    // disables while it runs.
+    loop.exec(m_inputHolds > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     if (--m_depth == 0)
         emit Settled();
 }

@@ -11,11 +11,13 @@
 #include <optional>
 
 class QEventLoop;
+class RuntimeError;
 
 // The one link to a browser: a local socket to the browser's keeper, which relays the messages of
 // the browser's DevTools pipe, each ended by a NUL byte. Commands carry the flat session they are
-// for; replies are matched by id. A call waits in a nested event loop (user input held back)
-// until its reply, its bound, or the loss of the link, which fails every pending call at once.
+// for; replies are matched by id. A call waits in a nested event loop until its reply, its bound,
+// or the loss of the link, which fails every pending call at once. The window's input goes on
+// meanwhile, so the user can still stop the program or close its window during a long wait.
 class DevToolsConnection : public QObject {
     Q_OBJECT
 public:
@@ -33,12 +35,15 @@ public:
     [[nodiscard]] bool IsOpen() const;
 
     // Sends the command and waits for its result; an error reply, the bound, a lost link or a
-    // failed session raise a RuntimeError (440).
-    QJsonObject Call(const QString& method, const QJsonObject& params = {}, const QString& sessionId = {});
+    // failed session raise a RuntimeError (440). The bound is the link's own unless one is given.
+    QJsonObject Call(const QString& method, const QJsonObject& params = {}, const QString& sessionId = {},
+                     int timeoutMs = 0);
     // As Call, but gives up waiting (returning nothing, the reply then dropped) as soon as
-    // interrupted() holds; it is asked after every message that arrives.
+    // interrupted() holds; it is asked after every message that arrives and every few milliseconds.
     std::optional<QJsonObject> CallUntil(const QString& method, const QJsonObject& params, const QString& sessionId,
-                                         const std::function<bool()>& interrupted);
+                                         const std::function<bool()>& interrupted, int timeoutMs = 0);
+    // True for the error of a call whose bound passed without an answer.
+    [[nodiscard]] static bool TimedOut(const RuntimeError& error);
     // Sends the command without waiting; the handler, if any, gets the result (empty on error).
     void Post(const QString& method, const QJsonObject& params = {}, const QString& sessionId = {},
               std::function<void(const QJsonObject&)> onReply = {});
@@ -53,6 +58,9 @@ public:
 
     // How many calls are waiting now, nested in one another.
     [[nodiscard]] int Depth() const { return m_depth; }
+    // While held (it counts), waits let no user input through: a handler of the browser's events must
+    // not have a step of the user's begin inside it.
+    void HoldUserInput(bool held) { m_inputHolds += held ? 1 : -1; }
 
 signals:
     // A DevTools event; sessionId is empty for the browser's own events.
@@ -74,12 +82,13 @@ private:
     };
 
     int Send(const QString& method, const QJsonObject& params, const QString& sessionId);
-    std::optional<QJsonObject> Wait(int id, const QString& method, const std::function<bool()>& interrupted);
+    std::optional<QJsonObject> Wait(int id, const QString& method, const std::function<bool()>& interrupted,
+                                    int timeoutMs);
     void OnReadable();
     void OnMessage(const QByteArray& text);
     void OnDisconnected();
     void Finish(Pending& pending, QString error);
-    // Runs the loop nested, user input held back, counting the depth.
+    // Runs the loop nested, counting the depth.
     void RunNested(QEventLoop& loop);
 
     QLocalSocket m_socket;
@@ -87,6 +96,7 @@ private:
     int m_callTimeoutMs;
     int m_nextId = 1;
     int m_depth = 0;
+    int m_inputHolds = 0;
     bool m_lost = false;
     std::map<int, Pending> m_pending;
     // Set while a CallUntil waits, so every arriving message can end its wait.

@@ -1,6 +1,7 @@
 #include "DocumentContext.h"
 
 #include "Browser.h"
+#include "CallLimits.h"
 #include "DevToolsConnection.h"
 #include "PageTarget.h"
 #include "RuntimeError.h"
@@ -11,6 +12,11 @@ RuntimeError DocumentGone()
 {
     return RuntimeError(RuntimeError::AutomationError, QStringLiteral("The document is no longer shown"),
                         QStringLiteral("Browser"));
+}
+
+RuntimeError Unreadable(const char* why)
+{
+    return RuntimeError(RuntimeError::AutomationError, QLatin1String(why), QStringLiteral("Browser"));
 }
 
 // The page agent throws errors whose message is a run-time error number.
@@ -29,9 +35,11 @@ RuntimeError PageError(const QJsonObject& details)
 
 }
 
-DocumentContext::DocumentContext(std::shared_ptr<Browser> browser, std::shared_ptr<PageTarget> target, int contextId)
+DocumentContext::DocumentContext(std::shared_ptr<Browser> browser, std::shared_ptr<PageTarget> target, int contextId,
+                                 std::shared_ptr<const CallLimits> limits)
     : m_browser(std::move(browser))
     , m_target(std::move(target))
+    , m_limits(std::move(limits))
     , m_contextId(contextId)
 {
     static quint64 groups = 0;
@@ -49,6 +57,12 @@ void DocumentContext::Check() const
 {
     if (!m_alive || m_target->IsClosed())
         throw DocumentGone();
+    if (m_limits->stopped)
+        throw Unreadable("The program stopped driving the window");
+    if (m_target->Root().IsHung())
+        throw Unreadable("The page does not answer");
+    if (m_target->Root().Replacing())
+        throw Unreadable("The page is being replaced");
 }
 
 QJsonObject DocumentContext::Params(const QString& objectId, const QString& function,
@@ -78,21 +92,25 @@ QJsonObject DocumentContext::Call(const QString& objectId, const QString& functi
     DevToolsConnection& connection = m_browser->Connection();
     const QString method = QStringLiteral("Runtime.callFunctionOn");
     const QJsonObject params = Params(objectId, function, arguments, reply);
+    PageTarget& page = m_target->Root();
+    const CallLimits& limits = *m_limits;
+    const bool posted = reply == Reply::Posted;
     QJsonObject answer;
     try {
-        if (reply != Reply::Posted) {
-            answer = connection.Call(method, params, m_target->SessionId());
-        } else {
-            PageTarget& page = m_target->Root();
-            const auto result = connection.CallUntil(method, params, m_target->SessionId(),
-                                                     [&page] { return !page.DialogSession().isEmpty(); });
-            if (!result)
-                return {};
-            answer = *result;
-        }
-    } catch (const RuntimeError&) {
+        const auto result = connection.CallUntil(
+            method, params, m_target->SessionId(),
+            [&] { return limits.stopped || (posted && !page.DialogSession().isEmpty()); }, limits.timeoutMs);
+        if (!result && limits.stopped)
+            throw Unreadable("The program stopped driving the window");
+        if (!result)
+            return {};
+        answer = *result;
+    } catch (const RuntimeError& error) {
+        if (DevToolsConnection::TimedOut(error) && !page.IsClosed())
+            page.MarkHung();
         // A document that went while the call ran is reported as gone, not as a browser fault.
-        Check();
+        if (!m_alive || m_target->IsClosed())
+            throw DocumentGone();
         throw;
     }
     if (answer.contains(QStringLiteral("exceptionDetails")))

@@ -8,6 +8,7 @@
 
 class Browser;
 class PageTarget;
+struct CallLimits;
 
 // One view of a page document: the document's script context and the object group that holds
 // every remote object handed out through it. The group is released when the last handle goes
@@ -15,7 +16,8 @@ class PageTarget;
 // cleanly with error 440 instead of reaching another document.
 class DocumentContext {
 public:
-    DocumentContext(std::shared_ptr<Browser> browser, std::shared_ptr<PageTarget> target, int contextId);
+    DocumentContext(std::shared_ptr<Browser> browser, std::shared_ptr<PageTarget> target, int contextId,
+                    std::shared_ptr<const CallLimits> limits);
     ~DocumentContext();
     DocumentContext(const DocumentContext&) = delete;
     DocumentContext& operator=(const DocumentContext&) = delete;
@@ -31,7 +33,9 @@ public:
     enum class Reply { Object, Value, Posted };
 
     // Runs a function of the page agent on the remote object (empty: in the document's context)
-    // with the arguments as JSON values; returns the result's remote object.
+    // with the arguments as JSON values; returns the result's remote object. A page that does not
+    // answer within the window's bound is marked hung, and no call is sent to a hung page or to one
+    // whose next document is on its way (the browser would hold it): both fail at once.
     QJsonObject Call(const QString& objectId, const QString& function, const QJsonArray& arguments,
                      Reply reply = Reply::Object) const;
 
@@ -45,6 +49,7 @@ private:
 
     std::shared_ptr<Browser> m_browser;
     std::shared_ptr<PageTarget> m_target;
+    std::shared_ptr<const CallLimits> m_limits;
     int m_contextId;
     QString m_group;
     bool m_alive = true;

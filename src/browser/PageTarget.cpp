@@ -1,6 +1,7 @@
 #include "PageTarget.h"
 
 #include "Browser.h"
+#include "DevToolsConnection.h"
 #include "DocumentContext.h"
 #include "Runtime.h"
 
@@ -80,25 +81,23 @@ void PageTarget::HandleEvent(const QString& method, const QJsonObject& params)
         const QString type = params.value(QStringLiteral("navigationType")).toString();
         if (type == QLatin1String("sameDocument") || type == QLatin1String("historySameDocument"))
             return;
-        m_frames[frameId].Expect(params.value(QStringLiteral("loaderId")).toString());
+        Expect(frameId, params.value(QStringLiteral("loaderId")).toString());
     } else if (method == QLatin1String("Page.frameRequestedNavigation")) {
         // Told before the click or script that asked for it returns, while the start comes
         // a little later: the frame is busy from the request on.
-        Frame& frame = m_frames[frameId];
-        if (params.value(QStringLiteral("disposition")).toString() == QLatin1String("currentTab") && !frame.Pending())
-            frame.Expect(QStringLiteral("*"));
+        if (params.value(QStringLiteral("disposition")).toString() == QLatin1String("currentTab")
+            && !m_frames[frameId].Pending())
+            Expect(frameId, QStringLiteral("*"));
     } else if (method == QLatin1String("Page.frameNavigated")) {
         const QJsonObject info = params.value(QStringLiteral("frame")).toObject();
-        Frame& frame = m_frames[info.value(QStringLiteral("id")).toString()];
+        const QString id = info.value(QStringLiteral("id")).toString();
+        Frame& frame = m_frames[id];
         const QString loader = info.value(QStringLiteral("loaderId")).toString();
         frame.parentId = info.value(QStringLiteral("parentId")).toString();
         frame.url = FrameAddress(info);
         if (frame.pendingLoader == QLatin1String("*") || frame.pendingLoader == loader)
             frame.pendingLoader.clear();
-        if (frame.documentLoader != loader) {
-            frame.documentLoader = loader;
-            frame.readyState = Loading;
-        }
+        DocumentChanged(id, frame, loader);
     } else if (method == QLatin1String("Page.navigatedWithinDocument")) {
         m_frames[frameId].url = params.value(QStringLiteral("url")).toString();
     } else if (method == QLatin1String("Page.frameAttached")) {
@@ -119,6 +118,9 @@ void PageTarget::HandleEvent(const QString& method, const QJsonObject& params)
             return;
         const QString frame = aux.value(QStringLiteral("frameId")).toString();
         const int id = context.value(QStringLiteral("id")).toInt();
+        // A new document of the page answers, whatever held the one before.
+        if (frame == m_targetId)
+            m_hung = false;
         if (const auto old = m_contexts.find(frame); old != m_contexts.end())
             ContextGone(old.value());
         m_contexts.insert(frame, id);
@@ -133,14 +135,12 @@ void PageTarget::HandleEvent(const QString& method, const QJsonObject& params)
 
 void PageTarget::Lifecycle(const QJsonObject& params)
 {
-    Frame& frame = m_frames[params.value(QStringLiteral("frameId")).toString()];
+    const QString frameId = params.value(QStringLiteral("frameId")).toString();
+    Frame& frame = m_frames[frameId];
     const QString name = params.value(QStringLiteral("name")).toString();
     const QString loader = params.value(QStringLiteral("loaderId")).toString();
     if (name == QLatin1String("init") || name == QLatin1String("commit")) {
-        if (loader != frame.documentLoader) {
-            frame.documentLoader = loader;
-            frame.readyState = Loading;
-        }
+        DocumentChanged(frameId, frame, loader);
         return;
     }
     // The states told again when the session attached may come before the document's load is known.
@@ -166,13 +166,58 @@ void PageTarget::FrameStopped(const QString& frameId)
     RaiseComplete(frameId, frame.url, IsPage() && frame.parentId.isEmpty());
 }
 
+void PageTarget::Expect(const QString& frameId, const QString& loader)
+{
+    Frame& frame = m_frames[frameId];
+    // The start of a load already asked for leaves nothing that the request did not.
+    if (frameId == m_targetId && frame.pendingLoader != QLatin1String("*"))
+        ++m_documentSerial;
+    frame.Expect(loader);
+}
+
+void PageTarget::DocumentChanged(const QString& frameId, Frame& frame, const QString& loader)
+{
+    if (frame.documentLoader == loader)
+        return;
+    frame.documentLoader = loader;
+    frame.readyState = Loading;
+    if (frameId == m_targetId)
+        ++m_documentSerial;
+}
+
 void PageTarget::RaiseComplete(const QString& frameId, const QString& url, bool topLevel)
 {
-    QPointer<PageTarget> page(&Root());
-    m_browser.Deliver([page, frame = BrowserFrame{frameId, topLevel}, address = url]() mutable {
-        if (page && !page->IsClosed())
+    // The program hears of the completion later, when it lets events run: what it is judged by is
+    // taken now, and it is dropped if the page has been left by then.
+    PageTarget& root = Root();
+    QPointer<PageTarget> page(&root);
+    const quint64 serial = root.m_documentSerial;
+    m_browser.Deliver([page, serial, frame = BrowserFrame{frameId, topLevel, root.ReadyState()}, address = url]() mutable {
+        if (page && !page->IsClosed() && page->m_documentSerial == serial)
             emit page->DocumentComplete(frame, address);
     });
+}
+
+void PageTarget::MarkHung()
+{
+    if (m_hung)
+        return;
+    m_hung = true;
+    // The page is asked once more, without waiting: its answer, whenever it comes, lifts the mark.
+    const quint64 serial = m_documentSerial;
+    QPointer<PageTarget> self(this);
+    m_browser.Connection().Post(QStringLiteral("Runtime.evaluate"), {{QStringLiteral("expression"), QStringLiteral("0")}},
+                                m_sessionId, [self, serial](const QJsonObject&) {
+                                    if (self && self->m_documentSerial == serial)
+                                        self->m_hung = false;
+                                });
+    emit Hung();
+}
+
+bool PageTarget::Replacing() const
+{
+    const QString pending = m_frames.value(m_targetId).pendingLoader;
+    return !pending.isEmpty() && pending != QLatin1String("*");
 }
 
 void PageTarget::ContextGone(int contextId)
@@ -259,7 +304,7 @@ int PageTarget::MainContextId() const
 
 void PageTarget::MarkLoading()
 {
-    m_frames[m_targetId].Expect(QStringLiteral("*"));
+    Expect(m_targetId, QStringLiteral("*"));
 }
 
 void PageTarget::LoadRequested(const QString& loaderId)

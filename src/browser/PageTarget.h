@@ -54,6 +54,14 @@ public:
     void MarkLoading();
     void LoadRequested(const QString& loaderId);
 
+    // A call into the page went unanswered: its own script holds it. Until the page answers
+    // again (it is asked once in the background) or shows another document, no call is sent.
+    [[nodiscard]] bool IsHung() const { return m_hung; }
+    void MarkHung();
+    // The top-level frame is on its way to another document: the browser holds every call into
+    // the page until that load commits or ends.
+    [[nodiscard]] bool Replacing() const;
+
     // The session whose message box is open, empty when none is; for a page, of any of its targets.
     [[nodiscard]] QString DialogSession() const;
     void DialogClosed();
@@ -66,6 +74,8 @@ signals:
     void DocumentComplete(const BrowserFrame& frame, QString& url);
     // The page closed or the browser was lost.
     void Closed();
+    // A call into the page went unanswered (see IsHung).
+    void Hung();
 
 private:
     struct Frame {
@@ -88,6 +98,9 @@ private:
     };
 
     void FrameStopped(const QString& frameId);
+    // A load of the frame is asked for or has begun; for the top-level frame the page's document is left.
+    void Expect(const QString& frameId, const QString& loader);
+    void DocumentChanged(const QString& frameId, Frame& frame, const QString& loader);
     void Lifecycle(const QJsonObject& params);
     void ContextGone(int contextId);
     void RaiseComplete(const QString& frameId, const QString& url, bool topLevel);
@@ -106,4 +119,8 @@ private:
     bool m_dialogOpen = false;
     bool m_closed = false;
     bool m_ready = false;
+    bool m_hung = false;
+    // Changes whenever the page's top-level document is left, so a completion heard of later can
+    // tell whether its page is still the one shown.
+    quint64 m_documentSerial = 0;
 };

@@ -4,6 +4,7 @@
 
 bool BankDriver::Logout()
 {
+    NewStep();
     const QStringList links = LogoutLinks();
     if (std::none_of(links.begin(), links.end(), [this](const QString& link) { return LinkClick(link); }))
         AddMessage(QStringLiteral("ログアウトが見つかりません"));

@@ -21,6 +21,8 @@ using SilentReport::Trapped;
 
 namespace {
 
+const QString TimeoutLine = QStringLiteral("処理がタイムアウトしました");
+
 // Runs in the page on [name, marked, click, mark] per box. A click toggles, so a box is touched
 // only when it differs from the sheet: a mark already ticked stays, a tick of an earlier sheet is
 // cleared. Without a mark (null) the box is the one element of its name: a marked name must give
@@ -114,14 +116,31 @@ clsIE& SiteDriver::Ie() const
     return *m_Ie;
 }
 
+bool SiteDriver::PageHangs() const
+{
+    return m_IeOpen && m_Ie && m_Ie->Hung();
+}
+
+void SiteDriver::AddLine(const QString& line)
+{
+    if (!PageHangs()) {
+        LogLine::Add(m_MessageList, line);
+        return;
+    }
+    if (m_HangLogged)
+        return;
+    m_HangLogged = true;
+    LogLine::Add(m_MessageList, LogLine::Stamped(TimeoutLine));
+}
+
 void SiteDriver::AddMessage(const QString& strMsg)
 {
-    LogLine::Add(m_MessageList, LogLine::Stamped(strMsg));
+    AddLine(LogLine::Stamped(strMsg));
 }
 
 void SiteDriver::AddSubMessage(const QString& text)
 {
-    LogLine::Add(m_MessageList, LogLine::Hint(text));
+    AddLine(LogLine::Hint(text));
 }
 
 bool SiteDriver::TimedOut()
@@ -130,20 +149,20 @@ bool SiteDriver::TimedOut()
     const int64_t elapsed = static_cast<uint32_t>(Runtime::TickCount() - m_WaitStart);
     if (elapsed <= m_TimeoutMs)
         return false;
-    AddMessage(QStringLiteral("処理がタイムアウトしました"));
+    AddMessage(TimeoutLine);
     return true;
 }
 
 void SiteDriver::HangLine()
 {
     if (!m_HangReported)
-        AddMessage(QStringLiteral("処理がタイムアウトしました"));
+        AddMessage(TimeoutLine);
 }
 
 bool SiteDriver::DocumentCompleteWait()
 {
     m_WaitStart = Runtime::TickCount();
-    if (m_Running && m_IeOpen && Ie().Stalled()) {
+    if (m_Running && m_IeOpen && (Ie().Stalled() || Ie().Hung())) {
         HangLine();
         return false;
     }
@@ -162,8 +181,9 @@ bool SiteDriver::DocumentCompleteWait()
 
 bool SiteDriver::LoadWait(int32_t Milliseconds)
 {
-    Ie().LoadWait(Milliseconds);
-    if (!Ie().Stalled())
+    if (!Ie().Hung())
+        Ie().LoadWait(Milliseconds);
+    if (!Ie().Stalled() && !Ie().Hung())
         return true;
     HangLine();
     return false;
@@ -189,6 +209,8 @@ void SiteDriver::ReplaceIe()
     m_Ie->ActOnlyWhere([this](const HtmlElement& element) { return MayActOn(element); });
     connect(m_Ie.get(), &clsIE::DocumentComplete, this, &SiteDriver::Ie_DocumentComplete, Qt::DirectConnection);
     connect(m_Ie.get(), &clsIE::Quit, this, &SiteDriver::Ie_Quit, Qt::DirectConnection);
+    // A page found hung is reported as the step's time-out, also by a step that then logs nothing else.
+    connect(m_Ie.get(), &clsIE::PageHung, this, [this] { AddMessage(TimeoutLine); }, Qt::DirectConnection);
 }
 
 QRect SiteDriver::WindowBounds(int32_t width96, int32_t workWidth, int32_t workHeight, int32_t lngLeft)
@@ -214,11 +236,14 @@ void SiteDriver::PlaceWindow(int32_t lngLeft)
 
 bool SiteDriver::Login(int32_t lngLeft, bool blnNewIe)
 {
+    NewStep();
     ReplaceIe();
     if (!blnNewIe) {
         if (!AttachSearch())
             return false;
-        AfterLogin(false);
+        // A window on its way to another page is read once that page is there, within the time-out.
+        if (!Ie().Replacing() || LoadWait(10))
+            AfterLogin(false);
         return true;
     }
     Ie().Initialize();
@@ -408,6 +433,7 @@ QString SiteDriver::NotShownLine() const
 
 bool SiteDriver::SendData(const Lottery::CheckData& blnCheck, int32_t lngPage)
 {
+    NewStep();
     BeforeSendData();
     return Trapped(QStringLiteral("SendData"), false, [&] {
         if (!LoadWait(10))
@@ -427,8 +453,9 @@ bool SiteDriver::SendData(const Lottery::CheckData& blnCheck, int32_t lngPage)
     });
 }
 
-void SiteDriver::Ie_DocumentComplete(const BrowserFrame& /*pDisp*/, QString& URL)
+void SiteDriver::Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL)
 {
+    m_Completed = pDisp;
     // A completed document ends a hang; a later one is another.
     m_HangReported = false;
     // The tracker reads the top-level document: a frame of the site inside another site's page is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrowserFrame.h"
 #include "CheckData.h"
 #include "ElementCollection.h"
 #include "HtmlDocument.h"
@@ -19,7 +20,6 @@
 
 class QListWidget;
 class clsIE;
-struct BrowserFrame;
 
 // The shape every purchase-site driver shares: the members the main window calls, the events it
 // handles, the log lines, the bounded page wait, the login with the browser window's placement,
@@ -94,17 +94,21 @@ protected:
 
     SiteDriver(Site site, QObject* parent);
 
-    // Log lines on the message list, the newest selected.
+    // Log lines on the message list, the newest selected. While the page does not answer (its own
+    // script holds it), what a step could not find there was never read: the step's first line is
+    // the time-out line, and its others are left out.
     void AddMessage(const QString& strMsg);
     void AddSubMessage(const QString& text);
+    // Every step the main window calls begins with it: a page that hangs is reported once per step.
+    void NewStep() { m_HangLogged = false; }
     [[nodiscard]] bool Detailed() const { return m_DetailedLog; }
 
     // The bounded wait for a page: True when PageArrived holds; False with the time-out line after
-    // TimeoutMs, or at once when the browser hangs on a load that already timed out; False without
-    // a line when RunStop ran or the browser closed.
+    // TimeoutMs, or at once when the browser hangs on a load that already timed out or the page does
+    // not answer; False without a line when RunStop ran or the browser closed.
     bool DocumentCompleteWait();
     // The browser driver's load wait, bounded by TimeoutMs: False with the time-out line when the
-    // page hangs, so the step ends instead of waiting on.
+    // page hangs (its load or its script), so the step ends instead of waiting on.
     bool LoadWait(int32_t Milliseconds);
     // A walk after the browser driver's load wait: a page that hangs gets its time-out line there and
     // does not end the step, so the walk's own failure line follows; the walk's waits that find the
@@ -202,6 +206,8 @@ protected:
     // Site hooks of the page tracker. The site's path tests, for a completed frame and top-level
     // document that are both the site's own.
     [[nodiscard]] virtual Screening ScreenDocument(const QString& /*URL*/) { return { Screening::Track, {} }; }
+    // The window's ready state when the document the tracker judges completed.
+    [[nodiscard]] int32_t CompletedReadyState() const { return m_Completed.readyState; }
     [[nodiscard]] virtual PageCode PageCodeFor(const QString& URL) = 0;
     // The line a tracked page logs; empty for none.
     [[nodiscard]] virtual QString PageLine(PageCode code) const = 0;
@@ -242,6 +248,9 @@ private:
     void HangLine();
     // The time-out test of the bounded waits, from the tick noted in WaitStart; logs the line.
     [[nodiscard]] bool TimedOut();
+    // The page's script holds it (clsIE::Hung).
+    [[nodiscard]] bool PageHangs() const;
+    void AddLine(const QString& line);
 
     Site m_Site;
     std::unique_ptr<clsIE> m_Ie;
@@ -253,6 +262,10 @@ private:
     uint32_t m_WaitStart = 0;
     // The page that hangs now has had its time-out line in this step.
     bool m_HangReported = false;
+    // The step has said that the page does not answer.
+    bool m_HangLogged = false;
+    // The completion the tracker is judging.
+    BrowserFrame m_Completed;
 };
 
 template <typename Walk>

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +38,8 @@ bool AddressBeginsWith(const QString& address, const QString& wanted)
 }
 
 constexpr int32_t PollMs = 10;
+// A call answers in a few milliseconds; even a time-out of 0 lets it have this long.
+constexpr int32_t MinCallMs = 500;
 constexpr int32_t DialogPollMs = 100;
 constexpr uint32_t DialogWaitMs = 5000;
 
@@ -84,8 +87,34 @@ void clsIE::Bind(std::unique_ptr<BrowserWindow> window)
 {
     Ie = std::move(window);
     CurrentDocument = {};
+    ApplyCallTimeout();
+    if (Stopped)
+        Ie->Stop();
     connect(Ie.get(), &BrowserWindow::DocumentComplete, this, &clsIE::Ie_DocumentComplete, Qt::DirectConnection);
     connect(Ie.get(), &BrowserWindow::OnQuit, this, &clsIE::Ie_OnQuit, Qt::DirectConnection);
+    connect(Ie.get(), &BrowserWindow::PageHung, this, &clsIE::PageHung, Qt::DirectConnection);
+}
+
+void clsIE::LoadTimeout(int32_t milliseconds)
+{
+    m_LoadTimeoutMs = milliseconds;
+    ApplyCallTimeout();
+}
+
+void clsIE::ApplyCallTimeout()
+{
+    if (Ie)
+        Ie->SetCallTimeout(m_LoadTimeoutMs < 0 ? 0 : std::max(m_LoadTimeoutMs, MinCallMs));
+}
+
+bool clsIE::Hung() const
+{
+    return Ie && Ie->Hung();
+}
+
+bool clsIE::Replacing() const
+{
+    return Ie && Ie->Replacing();
 }
 
 BrowserWindow& clsIE::Window() const
@@ -138,6 +167,8 @@ HtmlDocument clsIE::document() const
 void clsIE::RunStop()
 {
     Stopped = true;
+    if (Ie)
+        Ie->Stop();
 }
 
 void clsIE::LoadWait(int32_t Milliseconds)

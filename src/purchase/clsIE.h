@@ -44,20 +44,28 @@ public:
     void Visible(bool value);
     // The browser's ready state (4 = complete); no trap.
     [[nodiscard]] int32_t ReadyState() const;
-    // The browser's current top-level document, read afresh at every call; no trap.
+    // The browser's top-level document shown now, read afresh at every call, at once also while the
+    // next page is on its way; no trap.
     [[nodiscard]] HtmlDocument document() const;
 
-    // Ends every wait of this object for good.
+    // Ends every wait of this object for good, a call into the page under way included.
     void RunStop();
     // Sleeps Milliseconds, then polls every 10 ms (letting window messages run) while the
     // browser is busy and then until its ready state is 4; returns at once when stopped, and
     // gives up after the load time-out. While Stalled, a page still loading is not waited for
     // again. Traps errors.
     void LoadWait(int32_t Milliseconds);
-    // The bound of every load wait in milliseconds; negative (the default) waits without one.
-    void LoadTimeout(int32_t milliseconds) { m_LoadTimeoutMs = milliseconds; }
+    // The bound of every load wait in milliseconds, and of every call into the page; negative (the
+    // default) waits for loads without one and for calls as long as the browser link allows.
+    void LoadTimeout(int32_t milliseconds);
     // A load wait gave up at its bound and no document has completed since: the page hangs.
     [[nodiscard]] bool Stalled() const { return m_Stalled; }
+    // A call into the page went unanswered within the bound and the page has not answered since:
+    // its own script holds it. Every probe of it fails at once meanwhile.
+    [[nodiscard]] bool Hung() const;
+    // The window is on its way to another page: until that one commits or its load ends, the page
+    // shown cannot be read (its probes fail at once) and only the load waits wait for it.
+    [[nodiscard]] bool Replacing() const;
     // Closes the browser window (the member Quit; the event of that name is the signal below).
     void QuitBrowser();
     // The shown page's title, empty when it cannot be read.
@@ -109,6 +117,8 @@ signals:
     void DocumentComplete(const BrowserFrame& pDisp, QString& URL);
     // The browser window is closing.
     void Quit();
+    // A call into the page went unanswered within the bound (see Hung).
+    void PageHung();
 
 private:
     void Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL);
@@ -116,6 +126,8 @@ private:
     void Bind(std::unique_ptr<BrowserWindow> window);
     [[nodiscard]] BrowserWindow& Window() const;
     [[nodiscard]] bool MayAct(const HtmlElement& element) const { return !m_mayAct || m_mayAct(element); }
+    // The call bound for the window from the load bound.
+    void ApplyCallTimeout();
     // Clicks the element and waits for the load that follows.
     void ClickAndWait(const HtmlElement& element);
     // Clicks the first element of the list that matches, in document order or backwards; the

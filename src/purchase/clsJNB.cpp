@@ -142,6 +142,7 @@ clsJNB::clsJNB(const Addresses& addresses, QObject* parent)
 
 bool clsJNB::LoginClick()
 {
+    NewStep();
     return Trapped(QStringLiteral("LoginClick"), false, [&] { return Ie().CommandButtonClick(QStringLiteral("ログイン")); });
 }
 
@@ -263,6 +264,7 @@ bool clsJNB::TotoMenu()
 
 bool clsJNB::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
+    NewStep();
     EndLoginWait();
     return WalkAfterLoadWait([&] {
         if (!TotoMenu())
@@ -397,6 +399,7 @@ bool clsJNB::CommandButtonCheck(const QString& caption)
 
 bool clsJNB::ActionClick()
 {
+    NewStep();
     if (!LoadWait(10))
         return false;
     QString caption;

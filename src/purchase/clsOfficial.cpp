@@ -167,6 +167,7 @@ SiteDriver::LoginState clsOfficial::LoginTest()
 
 bool clsOfficial::LoginClick()
 {
+    NewStep();
     return Trapped(QStringLiteral("LoginClick"), false, [&] { return Ie().LinkClick(QStringLiteral("Club toto ログイン")); });
 }
 
@@ -303,6 +304,7 @@ bool clsOfficial::NormalPurchaseClick()
 
 bool clsOfficial::YoyakuMenu()
 {
+    NewStep();
     return Trapped(QStringLiteral("YoyakuMenu"), false, [&] {
         if (!MemberMenu())
             return false;
@@ -319,6 +321,7 @@ bool clsOfficial::ContinueYosoClick()
 
 bool clsOfficial::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
+    NewStep();
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
         Ie().LoadWait(10);
         const int32_t wanted = CommodityId(lngKujiType, lngKumi);
@@ -485,6 +488,7 @@ QString clsOfficial::CheckBoxName(Lottery::KujiType kujiType, int32_t entry, int
 
 bool clsOfficial::ActionClick(uint8_t bytOfficialType)
 {
+    NewStep();
     return Trapped(QStringLiteral("ActionClick"), false, [&] {
         Ie().LoadWait(10);
         QString name;

@@ -63,6 +63,7 @@ clsRBank::clsRBank(Addresses addresses, QObject* parent)
 
 bool clsRBank::LoginClick()
 {
+    NewStep();
     if (LinkClickText(QStringLiteral("ログイン")))
         return true;
     AddMessage(QStringLiteral("ログインが見つかりません"));
@@ -85,7 +86,8 @@ QStringList clsRBank::AttachAddresses() const
 SiteDriver::Screening clsRBank::ScreenDocument(const QString& URL)
 {
     return Trapped(QStringLiteral("ScreenDocument"), Screening {}, [&] {
-        const int32_t state = Ie().ReadyState();
+        // The state the window was in when this document completed, not when the event is handled.
+        const int32_t state = CompletedReadyState();
         if (state != 4)
             return Screening { Screening::Skip, QStringLiteral(" [ie state ") + QString::number(state) + QStringLiteral("]") };
         if (!URL.contains(QStringLiteral("/main/"), Qt::CaseInsensitive))
@@ -150,6 +152,7 @@ bool clsRBank::TotoMenu()
 
 bool clsRBank::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
+    NewStep();
     EndLoginWait();
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
         return WalkAfterLoadWait([&] { return TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi); });
@@ -298,6 +301,7 @@ bool clsRBank::AfterSendData()
 
 bool clsRBank::PointRadioButtonClick(bool blnValue)
 {
+    NewStep();
     return Trapped(QStringLiteral("PointRadioButtonClick"), false, [&] {
         if (!LoadWait(10))
             return false;
@@ -310,6 +314,7 @@ bool clsRBank::PointRadioButtonClick(bool blnValue)
 
 bool clsRBank::ActionClick()
 {
+    NewStep();
     return Trapped(QStringLiteral("ActionClick"), false, [&] {
         if (!LoadWait(10))
             return false;

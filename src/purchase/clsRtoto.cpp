@@ -143,6 +143,7 @@ bool clsRtoto::TotoMenu()
 
 bool clsRtoto::KujiSelect(int32_t lngKaisaikai, int32_t lngKujiType, int32_t lngKumi)
 {
+    NewStep();
     return Trapped(QStringLiteral("KujiSelect"), false, [&] {
         return WalkAfterLoadWait([&] { return TotoMenu() && KaisaikaiKujiSelect(lngKaisaikai, lngKujiType, lngKumi); });
     });
@@ -338,6 +339,7 @@ bool clsRtoto::AfterSendData()
 
 bool clsRtoto::LoginClick()
 {
+    NewStep();
     return Trapped(QStringLiteral("LoginClick"), false, [&] {
         if (!ClickForPage([&] { return Ie().CommandButtonClick(QStringLiteral("ログイン")); }))
             return false;
@@ -381,6 +383,7 @@ bool clsRtoto::TitleClick(const QString& text)
 
 bool clsRtoto::ActionClick(uint8_t bytType)
 {
+    NewStep();
     return Trapped(QStringLiteral("ActionClick"), false, [&] {
         if (!LoadWait(10))
             return false;

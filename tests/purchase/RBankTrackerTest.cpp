@@ -1,5 +1,7 @@
 #include "RBankFixture.h"
 
+#include "Runtime.h"
+
 #include <chrono>
 
 namespace {
@@ -101,6 +103,31 @@ TEST_F(RBankTrackerTest, DetailedLogMarksWhatIsTrackedAndWhatIsNot)
         EXPECT_EQ(raised, c.codes);
         EXPECT_EQ(lines, c.lines);
     }
+}
+
+TEST_F(RBankTrackerTest, AFrameHeardOfAfterItsPageCompletedIsJudgedByTheStateItCompletedIn)
+{
+    site.Delay(QStringLiteral("/slow.gif"), std::chrono::milliseconds(500));
+    ASSERT_TRUE(LoginAsUser());
+    driver->DetailedLog(true);
+    const QString frame = Address(QStringLiteral("/MS/main/frame.html"));
+    const QString page = Address(QStringLiteral("/MS/main/probe.html?h1=toto購入&slow=1&frame=/MS/main/frame.html"));
+    const int mark = Mark();
+    codes.clear();
+    // The program is busy while the page loads: the frame's completion and the page's reach the
+    // driver together, once the page has long completed.
+    driver->Ie().document().Script().SetTimeout(QStringLiteral("function(to) { location.href = to; }"), { page }, 0);
+    while (site.Hits(QStringLiteral("/slow.gif")) == 0)
+        Runtime::Sleep(10);
+    Runtime::Sleep(1500);
+    ASSERT_TRUE(ReportedAfter([] {}, page));
+    // Every event of the page has been handled once the next page has.
+    const QString next = Address(QStringLiteral("/MS/main/probe.html?h1=購入完了"));
+    ASSERT_TRUE(Visit(next));
+    EXPECT_EQ(codes, (std::vector<PageCode> { clsRBank::PageTotoBuy, clsRBank::PageComplete }));
+    EXPECT_EQ(LinesSince(mark), (QStringList { QStringLiteral(">") + frame + QStringLiteral(" [ie state 3]"),
+                                               QStringLiteral(">") + page + QStringLiteral(" [main]"), QStringLiteral("toto購入を表示"),
+                                               QStringLiteral(">") + next + QStringLiteral(" [main]"), QStringLiteral("<<<購入完了>>>") }));
 }
 
 TEST_F(RBankTrackerTest, AnUntrackedPageKeepsTheCodeBefore)

@@ -2,6 +2,8 @@
 
 #include "FakeSiteServer.h"
 #include "HeadlessChromium.h"
+#include "HtmlDocument.h"
+#include "HungPage.h"
 #include "LotteryCodes.h"
 #include "MsgBoxResponder.h"
 #include "SiteDriver.h"
@@ -80,6 +82,9 @@ protected:
     {
         return ReportedAfter([&] { driver->Ie().Navigate(address); }, address);
     }
+    // The shown page's own script loops for ever from now on (HangPage).
+    bool HangPage() { return ::HangPage(driver->Ie().document(), site); }
+
     // A sheet of the kind with that many entries; the shift varies the marks from sheet to sheet.
     [[nodiscard]] static Lottery::CheckData Sheet(Lottery::KujiType kind, int entries, int shift = 0)
     {

@@ -1,8 +1,11 @@
+#include "DevToolsConnection.h"
 #include "EndToEnd.h"
 #include "FakeSiteServer.h"
 #include "FileDialogResponder.h"
 #include "HeadlessChromium.h"
+#include "HungPage.h"
 #include "MsgBoxResponder.h"
+#include "QueuedClick.h"
 #include "TempAppFolder.h"
 #include "WhenModal.h"
 #include "clsIE.h"
@@ -12,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
@@ -52,6 +56,7 @@ protected:
         window = std::make_unique<frmMain>([this] {
             SiteDrivers drivers;
             drivers.official = std::make_unique<clsOfficial>(addresses);
+            official = drivers.official.get();
             return drivers;
         });
         window->show();
@@ -98,6 +103,7 @@ protected:
     const basQuilmoSettings::Addresses addresses = StoreAddresses(store);
     clsIE user;
     std::unique_ptr<frmMain> window;
+    clsOfficial* official = nullptr;
 };
 
 TEST_F(OfficialStoreEndToEndTest, TwoSheetsGoIntoTheStoresCartStepByStep)
@@ -130,6 +136,69 @@ TEST_F(OfficialStoreEndToEndTest, TheAutoRunPutsBothSheetsIntoTheCartAfterTheSta
             runLines << log->item(k)->text().mid(9);
     }
     EXPECT_EQ(runLines, (QStringList{QStringLiteral("[自動実行を開始しました]"), QStringLiteral("[自動実行を終了します]")}));
+}
+
+
+// While a step waits for a page whose own script hangs, the window stays the user's: its stop button and
+// its closing take effect at once, not when the call into the page gives up.
+class OfficialStoreHungPageTest : public OfficialStoreEndToEndTest {
+protected:
+    // Runs the action once, as soon as a call into the hung page waits.
+    void DuringTheHungCall(std::function<void()> action)
+    {
+        QObject::connect(&m_watch, &QTimer::timeout, [this, action = std::move(action)] {
+            if (chromium.browser().Connection().Depth() == 0)
+                return;
+            m_watch.stop();
+            action();
+        });
+        m_watch.start(20);
+    }
+
+    QTimer m_watch;
+};
+
+TEST_F(OfficialStoreHungPageTest, TheAutoRunsStopButtonTakesEffectDuringTheCall)
+{
+    official->Timeout(3);
+    ASSERT_TRUE(HangPage(user.document(), store));
+    QElapsedTimer sinceClick;
+    qint64 tookEffect = -1;
+    QPushButton* autoRun = window->Controls().cmdAuto;
+    QObject::connect(autoRun, &QPushButton::clicked, [&] {
+        if (sinceClick.isValid() && tookEffect < 0)
+            tookEffect = sinceClick.elapsed();
+    });
+    DuringTheHungCall([&] {
+        sinceClick.start();
+        QueuedClick(autoRun);
+    });
+    boxes.Answer(MsgBox::Yes);
+    autoRun->click();
+    EXPECT_GE(tookEffect, 0);
+    EXPECT_LT(tookEffect, 1000);
+    EXPECT_EQ(autoRun->text(), QStringLiteral("自動実行"));
+    QStringList lines;
+    const QListWidget* log = window->Controls().lstMessage;
+    for (int k = 0; k < log->count(); ++k)
+        lines << log->item(k)->text().mid(9);
+    EXPECT_TRUE(lines.contains(QStringLiteral("[自動実行を停止しました]")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("処理がタイムアウトしました")));
+}
+
+TEST_F(OfficialStoreHungPageTest, ClosingTheWindowEndsTheStepDuringTheCall)
+{
+    official->Timeout(30);
+    ASSERT_TRUE(HangPage(user.document(), store));
+    QElapsedTimer sinceClose;
+    DuringTheHungCall([&] {
+        sinceClose.start();
+        window->close();
+    });
+    Press(3);
+    ASSERT_TRUE(sinceClose.isValid());
+    EXPECT_LT(sinceClose.elapsed(), 1000);
+    EXPECT_TRUE(window->Unloading());
 }
 
 }
