@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -19,6 +20,8 @@ struct BoxCase {
     const char* name;
     // Opens the box from the main window; returns when it is answered.
     std::function<void(frmMain&)> open;
+
+    friend void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The real main window, topmost and active, with the real boxes and dialogs.

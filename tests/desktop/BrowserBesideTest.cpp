@@ -9,6 +9,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +58,8 @@ TEST(BrowserBesideTest, StepZeroOpensOneBrowserWindowRightOfTheMainWindow)
     bool seen = false;
     EndToEnd::WhenLogged(*window, QStringLiteral("ログインを表示"), [&] {
         seen = true;
+        // Closing the window ends the login's wait, whatever was found.
+        const auto closing = qScopeGuard([&] { window->close(); });
         // The placement reaches the display a moment after the page.
         (void)WaitFor([&] {
             const std::vector<WindowManagerView::Window> shown = BrowserWindows(view);
@@ -65,7 +68,6 @@ TEST(BrowserBesideTest, StepZeroOpensOneBrowserWindowRightOfTheMainWindow)
         const std::vector<WindowManagerView::Window> shown = BrowserWindows(view);
         ASSERT_EQ(shown.size(), 1u) << "the browser shows only the window the program drives";
         EXPECT_GT(view.Frame(shown.front()).left(), main.right());
-        window->close();
     });
     window->Controls().cmdAccess[0]->click();
     EXPECT_TRUE(seen) << LogOf(*window).toStdString();
