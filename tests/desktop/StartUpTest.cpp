@@ -1,26 +1,17 @@
 #include "Cp932.h"
 #include "DesktopExpect.h"
 #include "HeadlessChromium.h"
+#include "ShownWindow.h"
 #include "TempAppFolder.h"
 #include "WhenModal.h"
 #include "basMain.h"
 #include "frmLoadKq.h"
 #include "frmMain.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
-
-frmLoadKq* Splash()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* splash = qobject_cast<frmLoadKq*>(widget); splash && splash->isVisible())
-            return splash;
-    }
-    return nullptr;
-}
 
 TEST(StartUpTest, TheCorruptSettingsBoxStandsAboveTheSplash)
 {
@@ -30,7 +21,7 @@ TEST(StartUpTest, TheCorruptSettingsBoxStandsAboveTheSplash)
     QString text;
     WhenModal<QMessageBox>([&](QMessageBox* box) {
         text = box->text();
-        const frmLoadKq* splash = Splash();
+        const frmLoadKq* splash = ShownWindow<frmLoadKq>();
         EXPECT_NE(splash, nullptr);
         if (splash)
             ExpectStackedAbove(view, box, splash);
