@@ -137,7 +137,7 @@ void frmMainUi::SetupRoundAndKind()
     cmbKumi = new QComboBox(client);
     cmbKumi->setGeometry(RightColumn + 236, StepTop, 60, 24);
 
-    // Only hold the grids' own surfaces, which take the keys.
+    // The grids' holders are no stops of their own: the grids' surfaces inside take the keys.
     picGridTop = new PictureBox(client);
     picGridTop->setGeometry(RightColumn, GridTop, 150, 20);
     picGridTop->SetTabStop(false);
