@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,12 @@ TEST(BrowserBesideTest, StepZeroOpensOneBrowserWindowRightOfTheMainWindow)
         const std::vector<WindowManagerView::Window> shown = BrowserWindows(view);
         ASSERT_EQ(shown.size(), 1u) << "the browser shows only the window the program drives";
         EXPECT_GT(view.Frame(shown.front()).left(), main.right());
+    });
+    // Without its login page the login would wait for the user for ever: past the driver's own time-out, the
+    // test gives up.
+    QTimer::singleShot(std::chrono::seconds(90), window.get(), [&] {
+        ADD_FAILURE() << "the login page never came";
+        window->close();
     });
     window->Controls().cmdAccess[0]->click();
     EXPECT_TRUE(seen) << LogOf(*window).toStdString();
