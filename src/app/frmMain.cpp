@@ -13,6 +13,7 @@
 #include "clsCommonDialog.h"
 #include "clsFileStream.h"
 #include "clsFileSystemObject.h"
+#include "clsGridKq.h"
 #include "clsJNB.h"
 #include "clsNumberEdit.h"
 #include "clsOfficial.h"
@@ -88,6 +89,10 @@ frmMain::frmMain(const SiteDriverFactory& drivers)
 {
     m_ui.setupUi(this);
     Form_Load(drivers ? drivers : SiteDriverFactory([] { return SiteDrivers(); }));
+    // The sheet list is reached by Tab like the other controls, with its focus in sight.
+    PictureBox* const sheets = cTotoGrid->Body().Surface();
+    sheets->SetTabStop(true);
+    m_ui.SetTabOrder(sheets);
 }
 
 frmMain::~frmMain() = default;

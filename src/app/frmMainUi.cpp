@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -34,6 +36,8 @@ constexpr int GridTop = StepTop + 32;
 constexpr int GridHeight = 212;
 constexpr int LogTop = GridTop + GridHeight + 8;
 constexpr int WindowWidth = PanelLeft + PanelWidth + 8;
+// The log keeps this many lines in sight at the window's smallest.
+constexpr int MinimumLogLines = 3;
 
 QLabel* Logo(QWidget* parent, int panel)
 {
@@ -75,7 +79,26 @@ void frmMainUi::setupUi(QMainWindow* window)
     Shape1->setGeometry(RightColumn - 6, StepTop - 4, WindowWidth - RightColumn, LogTop - StepTop);
     Shape1->lower();
 
+    // Below this every control but the log would be cut off; the log keeps a few lines.
+    client->setMinimumSize(WindowWidth, LogTop + MinimumLogLines * lstMessage->fontMetrics().lineSpacing()
+                                            + 2 * lstMessage->frameWidth());
     window->resize(WindowWidth, LogTop + 160 + window->menuBar()->sizeHint().height());
+    // The browser opens right of the window's width (the login step), so the window stands at the left edge;
+    // the splash, centred, stays in sight beside it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().topLeft());
+}
+
+void frmMainUi::SetTabOrder(QWidget* sheetList) const
+{
+    // As the eye reads the window: the site's panel, the steps, the round, kind and group, the sheets, the log.
+    // Controls of the hidden panels are passed over.
+    QWidget* const order[] = {
+        optOType[0], optOType[1], cmdAuto, chkPointUse, chkAutoGuide, chkAutoGuideJNB, chkAutoGuideRtoto, optPay[0],
+        optPay[1], cmdAccess[0], cmdAccess[1], cmdAccess[2], cmdAccess[3], cmdAccess[4], cmdAccess[5], cmdGuide,
+        txtNo, cmbType, cmbKumi, sheetList, lstMessage};
+    for (size_t k = 1; k < std::size(order); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
 void frmMainUi::SetupSteps()
@@ -114,10 +137,13 @@ void frmMainUi::SetupRoundAndKind()
     cmbKumi = new QComboBox(client);
     cmbKumi->setGeometry(RightColumn + 236, StepTop, 60, 24);
 
+    // The grids' holders are no stops of their own: the grids' surfaces inside take the keys.
     picGridTop = new PictureBox(client);
     picGridTop->setGeometry(RightColumn, GridTop, 150, 20);
+    picGridTop->SetTabStop(false);
     picGrid = new PictureBox(client);
     picGrid->setGeometry(RightColumn, GridTop + 20, 150, GridHeight - 20);
+    picGrid->SetTabStop(false);
 }
 
 void frmMainUi::SetupPanels()

@@ -24,6 +24,8 @@ public:
     static constexpr int SiteCount = 4;
 
     void setupUi(QMainWindow* window);
+    // Once the sheet list is drawn: Tab goes through the controls as they are seen.
+    void SetTabOrder(QWidget* sheetList) const;
 
     QWidget* client = nullptr;
 

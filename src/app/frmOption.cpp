@@ -1,5 +1,6 @@
 #include "frmOption.h"
 
+#include "DialogOwner.h"
 #include "clsNumberEdit.h"
 #include "clsUpDown.h"
 #include "clsWindow.h"
@@ -67,6 +68,8 @@ frmOption::~frmOption() = default;
 void frmOption::ShowForm(MainSettings& settings)
 {
     frmOption form;
+    // Owned by the window it was opened from, so it stays above that topmost window.
+    DialogOwner::Adopt(form);
     form.Settings = settings;
     form.Form_Load();
     form.exec();

@@ -3,11 +3,13 @@
 
 #include "App.h"
 #include "Application.h"
+#include "ProgramLocale.h"
 #include "QtTranslation.h"
 #include "UnhandledError.h"
 
 int main(int argc, char* argv[])
 {
+    ProgramLocale::Apply();
     Application application(argc, argv);
     QtTranslation::LoadJapanese();
     // Without its own folder the program could keep neither its settings nor the user's login.

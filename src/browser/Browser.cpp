@@ -11,7 +11,9 @@
 #include <QJsonArray>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -227,6 +229,13 @@ std::shared_ptr<Browser> Browser::Connect(const BrowserOptions& options)
     std::shared_ptr<Browser> browser(new Browser(options, std::move(connection), processId));
     browser->Connection().Call(QStringLiteral("Target.setDiscoverTargets"), {{QStringLiteral("discover"), true}});
     browser->Connection().Call(QStringLiteral("Target.setAutoAttach"), AutoAttach());
+    // A browser started here opens a window of its own on its empty first page: the program's first window
+    // is that one, or the user would see a second, stray window beside it.
+    if (processId != 0) {
+        const std::vector<WindowEntry> pages = browser->Windows();
+        if (!pages.empty())
+            browser->m_startPage = pages.front();
+    }
     OpenBrowsers().insert(profile, browser);
     return browser;
 }
@@ -238,6 +247,14 @@ bool Browser::IsConnected() const
 
 std::unique_ptr<BrowserWindow> Browser::NewWindow()
 {
+    if (const std::optional<WindowEntry> start = std::exchange(m_startPage, std::nullopt)) {
+        const std::vector<WindowEntry> pages = Windows();
+        const bool untouched = std::any_of(pages.begin(), pages.end(), [&](const WindowEntry& page) {
+            return page.targetId == start->targetId && page.url == QLatin1String("about:blank");
+        });
+        if (untouched)
+            return Bind(*start);
+    }
     const QJsonObject created = m_connection->Call(
         QStringLiteral("Target.createTarget"),
         {{QStringLiteral("url"), QStringLiteral("about:blank")}, {QStringLiteral("newWindow"), true}});

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BrowserWindow;
@@ -31,7 +32,8 @@ public:
     // when another program drives the browser now.
     [[nodiscard]] static std::shared_ptr<Browser> Connect(const BrowserOptions& options);
 
-    // A new browser window on an empty page.
+    // A new browser window on an empty page; the first of a browser started here is the window the browser
+    // opened on its empty first page, while that page is still empty.
     [[nodiscard]] std::unique_ptr<BrowserWindow> NewWindow();
 
     // Every open page with its address, in the browser's own order.
@@ -64,5 +66,7 @@ private:
     std::unique_ptr<DevToolsConnection> m_connection;
     qint64 m_processId = 0;
     quint64 m_generation = 1;
+    // The empty first page of a browser started here, until the program's first window takes it.
+    std::optional<WindowEntry> m_startPage;
     std::unique_ptr<Private> d;
 };

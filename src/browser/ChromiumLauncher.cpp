@@ -88,6 +88,8 @@ QStringList Arguments(const BrowserOptions& options)
         arguments << QStringLiteral("--no-sandbox");
     if (options.headless)
         arguments << QStringLiteral("--headless");
+    // The browser's own pages in Japanese, and Japanese first among the languages it asks sites for.
+    arguments << QStringLiteral("--lang=ja");
     // The first tab opens nothing from outside; the program opens its own windows.
     arguments << QStringLiteral("about:blank");
     return arguments;
@@ -105,6 +107,10 @@ void Start(const BrowserOptions& options, DevToolsConnection& connection, qint64
     keeper.setProgram(KeeperProgram());
     keeper.setArguments(QStringList{link, Program(options)} + Arguments(options));
     keeper.setWorkingDirectory(profile);
+    // On Linux Chromium takes its language from the environment alone, whatever the user's locale.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ja"));
+    keeper.setProcessEnvironment(environment);
     keeper.setStandardOutputFile(QProcess::nullDevice());
     keeper.setStandardErrorFile(QProcess::nullDevice());
     if (!keeper.startDetached(&processId))

@@ -90,6 +90,7 @@ ScrollBar& clsGridKq::VBar() const
     return *m_obj_VScroll;
 }
 
+PictureBox* clsGridKq::Surface() const { return cGrid->PictureBox(); }
 void clsGridKq::SetVisible(bool value) { cGrid->SetVisible(value); }
 float clsGridKq::Left() { return cGrid->Left(); }
 float clsGridKq::Top() { return cGrid->Top(); }

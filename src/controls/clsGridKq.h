@@ -29,6 +29,8 @@ public:
 
     // Makes the visible grid and the two hidden scroll bars inside the picture box.
     void Initialize(PictureBox* objPictureBox);
+    // The surface the visible grid is drawn on, which takes the keys; none before Initialize.
+    [[nodiscard]] PictureBox* Surface() const;
     void SetVisible(bool value);
     [[nodiscard]] float Left();
     void SetLeft(float value);

@@ -1,5 +1,8 @@
 #include "FileDialog.h"
 
+#include "OwnedDialog.h"
+#include "FileDialogModel.h"
+
 #include <QFileDialog>
 #include <utility>
 
@@ -22,20 +25,23 @@ QFileDialog::FileMode FileModeOf(FileDialog::Mode mode)
 
 QStringList ShowReal(const FileDialog::Request& request)
 {
-    QFileDialog dialog(request.owner, request.title, request.directory);
-    dialog.setFileMode(FileModeOf(request.mode));
-    dialog.setAcceptMode(request.mode == FileDialog::Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    const OwnedDialog<QFileDialog> dialog(request.owner, nullptr, request.title, request.directory);
+    dialog->setFileMode(FileModeOf(request.mode));
+    dialog->setAcceptMode(request.mode == FileDialog::Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The callers' descriptions already name their patterns, as the platform's dialogs show them.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    // Qt's own dialog, whose texts are Japanese whatever the locale, as the desktop's would not be.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new FileDialogModel(&*dialog));
     if (!request.nameFilters.isEmpty()) {
-        dialog.setNameFilters(request.nameFilters);
-        dialog.selectNameFilter(request.nameFilters.value(request.selectedFilter, request.nameFilters.first()));
+        dialog->setNameFilters(request.nameFilters);
+        dialog->selectNameFilter(request.nameFilters.value(request.selectedFilter, request.nameFilters.first()));
     }
     if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted)
+        dialog->selectFile(request.fileName);
+    if (dialog->exec() != QDialog::Accepted || !dialog)
         return {};
-    return dialog.selectedFiles();
+    return dialog->selectedFiles();
 }
 }
 

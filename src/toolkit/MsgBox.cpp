@@ -1,6 +1,7 @@
 #include "MsgBox.h"
 
 #include "App.h"
+#include "OwnedDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,18 +24,27 @@ QMessageBox::Icon IconOf(int32_t style)
     }
 }
 
-int32_t ShowReal(const QString& text, int32_t style, const QString& title)
+// Sets the box's buttons and returns the one that answers Yes (or OK).
+QMessageBox::StandardButton SetButtons(QMessageBox& box, int32_t style)
 {
-    QMessageBox box(IconOf(style), title, text);
     if ((style & 0x0F) != MsgBox::YesNo) {
         box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
-        return MsgBox::Ok;
+        return QMessageBox::Ok;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton((style & MsgBox::DefaultButton2) ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? MsgBox::Yes : MsgBox::No;
+    return QMessageBox::Yes;
+}
+
+int32_t ShowReal(const QString& text, int32_t style, const QString& title)
+{
+    const OwnedDialog<QMessageBox> box(nullptr, IconOf(style), title, text);
+    const QMessageBox::StandardButton yes = SetButtons(*box, style);
+    const bool answeredYes = box->exec() == yes;
+    if ((style & 0x0F) != MsgBox::YesNo)
+        return MsgBox::Ok;
+    return answeredYes ? MsgBox::Yes : MsgBox::No;
 }
 }
 

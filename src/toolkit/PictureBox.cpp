@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -65,10 +67,14 @@ void PictureBox::SetFontSize(float points)
 
 QImage& PictureBox::Surface()
 {
+    // At the screen's own resolution, so text and lines stay sharp on a scaled screen.
+    const qreal ratio = devicePixelRatio();
     const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
-    if (m_image.size() == size)
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio)));
+    if (m_image.size() == pixels && m_image.devicePixelRatio() == ratio)
         return m_image;
-    QImage grown(size, QImage::Format_RGB32);
+    QImage grown(pixels, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
     grown.fill(Colors::ToQColor(m_backColor));
     if (!m_image.isNull()) {
         QPainter painter(&grown);
@@ -99,40 +105,44 @@ void PictureBox::Cls()
 
 void PictureBox::DrawLine(float x1, float y1, float x2, float y2, ColorValue color, LineStyle style)
 {
-    QImage& image = Surface();
     const QColor qcolor = Colors::ToQColor(color);
     const int left = Pixel(x1), top = Pixel(y1), right = Pixel(x2), bottom = Pixel(y2);
     m_currentX = x2;
     m_currentY = y2;
-    if (style != Line) {
+    {
+        // Whole drawing pixels, each as many screen pixels as the screen's ratio asks.
+        QPainter painter(&Surface());
+        const auto fill = [&](int x, int y, int width, int height) { painter.fillRect(QRectF(x, y, width, height), qcolor); };
         const QRect box(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right), std::max(top, bottom)));
-        QPainter painter(&image);
         if (style == BoxFilled) {
-            painter.fillRect(box, qcolor);
+            fill(box.x(), box.y(), box.width(), box.height());
+        } else if (style == Box) {
+            fill(box.left(), box.top(), box.width(), 1);
+            fill(box.left(), box.bottom(), box.width(), 1);
+            fill(box.left(), box.top(), 1, box.height());
+            fill(box.right(), box.top(), 1, box.height());
+        } else if (left == right) {
+            // A line leaves out its end point, as the Windows line does.
+            fill(left, bottom >= top ? top : bottom + 1, 1, box.height() - 1);
+        } else if (top == bottom) {
+            fill(right >= left ? left : right + 1, top, box.width() - 1, 1);
         } else {
-            painter.setPen(qcolor);
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
-        }
-        Shown();
-        return;
-    }
-    // Bresenham's walk, leaving out the end point as the Windows line does.
-    const QRect bounds = image.rect();
-    const QRgb rgb = qcolor.rgb();
-    const int dx = std::abs(right - left), dy = -std::abs(bottom - top);
-    const int sx = left < right ? 1 : -1, sy = top < bottom ? 1 : -1;
-    int x = left, y = top, error = dx + dy;
-    while (x != right || y != bottom) {
-        if (bounds.contains(x, y))
-            image.setPixel(x, y, rgb);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
+            // Bresenham's walk, with the same end.
+            const int dx = std::abs(right - left), dy = -std::abs(bottom - top);
+            const int sx = left < right ? 1 : -1, sy = top < bottom ? 1 : -1;
+            int x = left, y = top, error = dx + dy;
+            while (x != right || y != bottom) {
+                fill(x, y, 1, 1);
+                const int twice = 2 * error;
+                if (twice >= dy) {
+                    error += dy;
+                    x += sx;
+                }
+                if (twice <= dx) {
+                    error += dx;
+                    y += sy;
+                }
+            }
         }
     }
     Shown();
@@ -208,8 +218,28 @@ void PictureBox::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         painter.drawImage(contentsRect().topLeft(), Surface());
+        // The keyboard's place is shown on the screen only, never in the drawing.
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+            focus.backgroundColor = Colors::ToQColor(m_backColor);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
     }
     QFrame::paintEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QFrame::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QFrame::focusOutEvent(event);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event)

@@ -59,7 +59,7 @@ public:
     [[nodiscard]] float TextHeight(const QString& text) const;
     // Copies a picture in its own size with its top-left corner at (x, y).
     void PaintPicture(const QImage& picture, float x, float y);
-    // The persistent drawing, the size of the client area.
+    // The persistent drawing, the size of the client area at the screen's device pixel ratio.
     [[nodiscard]] const QImage& Image();
 
     // Puts the persistent drawing on the screen now.
@@ -82,6 +82,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "MsgBox.h"
 #include "MsgBoxResponder.h"
+#include "ShownWindow.h"
 #include "TempAppFolder.h"
 #include "basStandard.h"
 #include "frmLoadKq.h"
@@ -19,24 +20,14 @@
 
 namespace {
 
-template <class Form>
-Form* Shown()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
-            return form;
-    }
-    return nullptr;
-}
-
 TEST(basMainTest, TheSplashStaysUpForMoreThanASecondAndTheMainWindowIsLive)
 {
     TempAppFolder folder;
     MsgBoxResponder boxes;
     const std::unique_ptr<frmMain> window = basMain::Main();
     EXPECT_GT(basStandard::StopwatchSeconds(), Currency::FromMilliseconds(1000));
-    EXPECT_EQ(Shown<frmLoadKq>(), nullptr);
-    EXPECT_EQ(Shown<frmMain>(), window.get());
+    EXPECT_EQ(ShownWindow<frmLoadKq>(), nullptr);
+    EXPECT_EQ(ShownWindow<frmMain>(), window.get());
     EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("SysData/QuilmoSettings.ini"))))
         << "the official store's settings are loaded, and written when missing";
 }
@@ -48,7 +39,7 @@ TEST(basMainTest, AWindowClosedWhileTheSplashIsUpIsUnloadedWhenStartUpReturns)
     // The user closes the window as soon as it shows, however long start-up takes to show it.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&closer] {
-        if (frmMain* window = Shown<frmMain>()) {
+        if (frmMain* window = ShownWindow<frmMain>()) {
             window->close();
             closer.stop();
         }
@@ -58,7 +49,7 @@ TEST(basMainTest, AWindowClosedWhileTheSplashIsUpIsUnloadedWhenStartUpReturns)
     ASSERT_FALSE(closer.isActive()) << "the window never showed while the splash was up";
     EXPECT_TRUE(window->Unloading()) << "the program's start ends at once instead of waiting for a quit that never comes";
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(Shown<frmLoadKq>(), nullptr);
+    EXPECT_EQ(ShownWindow<frmLoadKq>(), nullptr);
 }
 
 TEST(basMainTest, TheSplashShowsTheLegalNotice)
@@ -85,8 +76,8 @@ TEST(basMainTest, RapportRunningIsWarnedOfWhileTheSplashIsUpAndStartUpGoesOn)
         texts << text;
         EXPECT_EQ(style, MsgBox::Exclamation);
         EXPECT_TRUE(title.isEmpty() || title == App::Title());
-        splashUp = Shown<frmLoadKq>() != nullptr;
-        mainWindowUp = Shown<frmMain>() != nullptr;
+        splashUp = ShownWindow<frmLoadKq>() != nullptr;
+        mainWindowUp = ShownWindow<frmMain>() != nullptr;
         return MsgBox::Ok;
     });
     const std::unique_ptr<frmMain> window = basMain::Main();

@@ -1,8 +1,12 @@
 #include "MainWindowFixture.h"
 
 #include "App.h"
+#include "PictureBox.h"
+#include "clsGridKq.h"
+#include "clsTotoGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,7 +19,9 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -126,9 +132,48 @@ TEST_F(frmMainLoadTest, TheMessageListFillsTheWindowBelowItsTop)
     QCoreApplication::processEvents();
     EXPECT_EQ(ui.lstMessage->width(), ui.client->width());
     EXPECT_EQ(ui.lstMessage->y() + ui.lstMessage->height(), ui.client->height());
+    // At the window's smallest the list still reaches the bottom.
     window->resize(700, 50);
     QCoreApplication::processEvents();
-    EXPECT_EQ(ui.lstMessage->height(), 1);
+    EXPECT_EQ(ui.lstMessage->y() + ui.lstMessage->height(), ui.client->height());
+}
+
+TEST_F(frmMainLoadTest, AtItsSmallestTheWindowCutsOffNoControlAndKeepsThreeLogLines)
+{
+    const frmMainUi& ui = window->Controls();
+    window->resize(300, 200);
+    QCoreApplication::processEvents();
+    for (const QWidget* control : ui.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            EXPECT_TRUE(ui.client->rect().contains(control->geometry())) << control->metaObject()->className();
+    }
+    EXPECT_GE(ui.lstMessage->viewport()->height(), 3 * ui.lstMessage->fontMetrics().lineSpacing());
+}
+
+// Tab from the first control of the site's panel, once around the window.
+std::vector<QWidget*> TabStops(QWidget* first)
+{
+    first->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> stops{QApplication::focusWidget()};
+    for (int k = 0; k < 40; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == stops.front())
+            break;
+        stops.push_back(QApplication::focusWidget());
+    }
+    return stops;
+}
+
+TEST_F(frmMainLoadTest, TabFollowsTheControlsAsTheyAreSeen)
+{
+    const frmMainUi& ui = window->Controls();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // On the official store without a session steps 1 to 5 are disabled; the order type's two options are
+    // one stop, at the chosen one.
+    const std::vector<QWidget*> expected{ui.optOType[0], ui.cmdAuto, Step(0), ui.cmdGuide, ui.txtNo, ui.cmbType,
+                                         ui.cmbKumi, window->TotoGrid().Body().Surface(), ui.lstMessage};
+    EXPECT_EQ(TabStops(ui.optOType[0]), expected);
 }
 
 TEST_F(frmMainLoadTest, OnlyMinitotoTakesAGroup)

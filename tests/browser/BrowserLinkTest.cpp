@@ -303,7 +303,7 @@ TEST(BrowserLinkTest, AProgramThatLeavesTakesItsSessionsWithIt)
         ++pages;
         EXPECT_FALSE(target.value(QStringLiteral("attached")).toBool()) << target.value(QStringLiteral("url")).toString().toStdString();
     }
-    EXPECT_GE(pages, 2);
+    EXPECT_GE(pages, 1);
 }
 
 TEST(BrowserLinkTest, TheProgramsExitLeavesBrowserAndKeeperRunningAndANewStartFindsTheWindow)

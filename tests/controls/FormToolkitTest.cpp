@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QPalette>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(Controls, AddNamesAHiddenControlAndRefusesATakenName)
@@ -126,6 +128,37 @@ TEST_F(PictureBoxDrawing, ALineStopsOnePixelBeforeItsEnd)
     EXPECT_FALSE(Black(6, 3));
     EXPECT_EQ(BlackCount(), 4);
     EXPECT_EQ(box.CurrentX(), 6);
+}
+
+TEST_F(PictureBoxDrawing, ALineDrawnBackwardsLeavesOutItsEndToo)
+{
+    box.DrawLine(6, 3, 2, 3, 0);
+    EXPECT_FALSE(Black(2, 3));
+    EXPECT_TRUE(Black(6, 3));
+    box.DrawLine(8, 9, 8, 5, 0);
+    EXPECT_FALSE(Black(8, 5));
+    EXPECT_TRUE(Black(8, 9));
+    EXPECT_EQ(BlackCount(), 8);
+}
+
+TEST(PictureBoxFocus, TabbingInShowsTheFocusOnTheScreenAndNeverInTheDrawing)
+{
+    QWidget form;
+    auto* before = new QPushButton(QStringLiteral("前"), &form);
+    auto* box = new PictureBox(&form);
+    box->setGeometry(0, 30, 40, 30);
+    box->SetAutoRedraw(true);
+    box->SetBackColor(0xFFFFFFu);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    before->setFocus();
+    const QImage drawing = box->Image();
+    const QImage unfocused = box->grab().toImage();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_NE(box->grab().toImage(), unfocused);
+    EXPECT_EQ(box->Image(), drawing);
 }
 
 TEST_F(PictureBoxDrawing, BoxesCoverBothCorners)

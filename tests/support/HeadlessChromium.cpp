@@ -5,13 +5,13 @@
 #include <QFile>
 #include <unistd.h>
 
-HeadlessChromium::HeadlessChromium(const QString& profileFolder)
+HeadlessChromium::HeadlessChromium(const QString& profileFolder, Windows windows)
     : m_previous(BrowserOptions::Default())
 {
     m_options.profileFolder = profileFolder;
     if (profileFolder.isEmpty())
         m_options.profileFolder = m_profile.emplace().path() + QStringLiteral("/profile");
-    m_options.headless = true;
+    m_options.headless = windows == Windows::Hidden;
     m_options.callTimeoutMs = 10000;
     BrowserOptions::SetDefault(m_options);
     Connect();

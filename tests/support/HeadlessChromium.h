@@ -20,10 +20,14 @@
 //     HeadlessChromium chromium;
 //     clsIE ie;           // takes chromium's options
 //     ie.Initialize();
+//
+// The desktop tests run it with its windows on their X display instead.
 class HeadlessChromium {
 public:
+    enum class Windows { Hidden, Shown };
+
     // On a temporary profile of its own, or on the given profile folder, which the caller owns.
-    explicit HeadlessChromium(const QString& profileFolder = {});
+    explicit HeadlessChromium(const QString& profileFolder = {}, Windows windows = Windows::Hidden);
     ~HeadlessChromium();
     HeadlessChromium(const HeadlessChromium&) = delete;
     HeadlessChromium& operator=(const HeadlessChromium&) = delete;

@@ -1,0 +1,8 @@
+#include "ProgramLocale.h"
+
+#include <QLocale>
+
+void ProgramLocale::Apply()
+{
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+}
