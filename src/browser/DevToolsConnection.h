@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QEventLoop;
@@ -63,22 +64,28 @@ signals:
     void Settled();
 
 private:
+    // A command on its way. The list of pending commands and the one who waits for the reply share
+    // it, so a wait holds its own state however the list is emptied meanwhile (a lost link, a
+    // closed session, a reply handled by a nested wait).
     struct Pending {
+        int id = 0;
         QString sessionId;
         std::function<void(const QJsonObject&)> onReply;
-        bool waited = false;
         bool done = false;
         QJsonObject result;
         QString error;
         QEventLoop* loop = nullptr;
     };
 
-    int Send(const QString& method, const QJsonObject& params, const QString& sessionId);
-    std::optional<QJsonObject> Wait(int id, const QString& method, const std::function<bool()>& interrupted);
+    // Writes the command and lists it as pending; a link found lost on the way has already failed it.
+    std::shared_ptr<Pending> Send(const QString& method, const QJsonObject& params, const QString& sessionId,
+                                  std::function<void(const QJsonObject&)> onReply = {});
+    std::optional<QJsonObject> Wait(const std::shared_ptr<Pending>& call, const QString& method,
+                                    const std::function<bool()>& interrupted);
     void OnReadable();
     void OnMessage(const QByteArray& text);
     void OnDisconnected();
-    void Finish(Pending& pending, QString error);
+    static void Finish(Pending& pending, QString error);
     // Runs the loop nested, user input held back, counting the depth.
     void RunNested(QEventLoop& loop);
 
@@ -88,7 +95,7 @@ private:
     int m_nextId = 1;
     int m_depth = 0;
     bool m_lost = false;
-    std::map<int, Pending> m_pending;
+    std::map<int, std::shared_ptr<Pending>> m_pending;
     // Set while a CallUntil waits, so every arriving message can end its wait.
     std::function<void()> m_onMessage;
 };
