@@ -137,6 +137,21 @@ QStringList Arguments(const BrowserOptions& options)
     return arguments;
 }
 
+bool ReachedAnEndingKeeper(DevToolsConnection& connection)
+{
+    // A killed keeper is gone in a moment; one that turns programs away stays.
+    constexpr int KeeperEndMs = 500;
+    const qint64 keeper = connection.PeerProcess();
+    try {
+        (void)connection.Call(QStringLiteral("Browser.getVersion"));
+        return false;
+    } catch (const RuntimeError&) {
+        if (connection.IsOpen() || keeper <= 0 || !EndsWithin(static_cast<pid_t>(keeper), KeeperEndMs))
+            throw;
+    }
+    return true;
+}
+
 void Start(const BrowserOptions& options, DevToolsConnection& connection, qint64& processId)
 {
     const QString profile = options.ProfileFolder();

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QScopeGuard>
 #include <QTimer>
+#include <sys/socket.h>
 
 namespace {
 
@@ -50,6 +51,15 @@ DevToolsConnection::OpenResult DevToolsConnection::Open(const QString& linkPath)
 bool DevToolsConnection::IsOpen() const
 {
     return !m_lost && m_socket.state() == QLocalSocket::ConnectedState;
+}
+
+qint64 DevToolsConnection::PeerProcess() const
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(static_cast<int>(m_socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return 0;
+    return peer.pid;
 }
 
 std::shared_ptr<DevToolsConnection::Pending> DevToolsConnection::Send(const QString& method,

@@ -32,6 +32,8 @@ public:
     // Connects to the keeper's socket.
     [[nodiscard]] OpenResult Open(const QString& linkPath);
     [[nodiscard]] bool IsOpen() const;
+    // The process that listens on the other end (the keeper), as the kernel tells it; 0 when not open.
+    [[nodiscard]] qint64 PeerProcess() const;
 
     // Sends the command and waits for its result; an error reply, the bound, a lost link or a
     // failed session raise a RuntimeError (440).
