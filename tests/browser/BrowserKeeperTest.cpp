@@ -1,5 +1,6 @@
 #include "ChromiumLauncher.h"
 #include "HeadlessChromium.h"
+#include "LocalSocketAddress.h"
 #include "ProcessTable.h"
 #include "QStringPrinter.h"
 
@@ -11,10 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -39,10 +38,7 @@ class KeeperFrameTest : public ::testing::TestWithParam<FrameCase> {};
 // keeper closes the connection, while the frame is on its way or after.
 bool DroppedWhileSending(const QString& link, const FrameCase& frame)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(link);
-    std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1));
+    const sockaddr_un address = LocalSocketAddress(link);
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const auto close = qScopeGuard([&] { ::close(descriptor); });
     if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)

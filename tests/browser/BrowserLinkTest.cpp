@@ -2,6 +2,7 @@
 
 #include "ChromiumLauncher.h"
 #include "DevToolsConnection.h"
+#include "LocalSocketAddress.h"
 #include "ProcessGroupReaper.h"
 #include "ProcessTable.h"
 #include "RuntimeError.h"
@@ -110,10 +111,7 @@ QSet<QString> ListeningTcpSockets()
 // Leaves a socket file at the path with nothing listening on it, as a program that ended does.
 void LeaveDeadSocket(const QString& path)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1));
+    const sockaddr_un address = LocalSocketAddress(path);
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ::close(descriptor);
@@ -146,10 +144,7 @@ void PrintTo(ProbeOutcome outcome, std::ostream* out)
 // child process, which calls only what is safe after a fork in a program with threads.
 ProbeOutcome ProbeAs(const passwd& account, const QString& link)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(link);
-    std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1));
+    const sockaddr_un address = LocalSocketAddress(link);
     static const char Command[] = "{\"id\":1,\"method\":\"Browser.getVersion\"}";
     const uid_t uid = account.pw_uid;
     const gid_t gid = account.pw_gid;
