@@ -1,6 +1,7 @@
 #include "OfficialStoreFixture.h"
 
 #include "Browser.h"
+#include "DevToolsConnection.h"
 #include "ProcessTable.h"
 
 #include <QElapsedTimer>
@@ -16,8 +17,9 @@ struct LossCase {
     bool sendData;
     // The line of the step the kill follows.
     const char* line;
-    // Killed while the line is logged, the keeper gone before the step goes on, so the step's next
-    // command meets the closed socket; else at the next turn of events, inside the wait that follows.
+    // Killed as one of the step's waits ends after the line, the keeper gone before the step goes
+    // on, so the step's next command meets the closed socket; else at the next turn of events,
+    // inside the wait that follows the line.
     bool beforeTheNextCommand;
 };
 
@@ -28,26 +30,33 @@ void PrintTo(const LossCase& loss, std::ostream* out)
 
 class OfficialLinkLossTest : public OfficialStoreFixture, public ::testing::WithParamInterface<LossCase> {
 protected:
-    void KillWhenLogged(const QString& text, pid_t keeper, bool beforeTheNextCommand)
+    // Kills the keeper after the line: at once, or as the wait-th of the step's waits ends.
+    void KillWhenLogged(const QString& text, pid_t keeper, int wait)
     {
-        if (!beforeTheNextCommand) {
+        if (wait == 0) {
             WhenLogged(text, [keeper] { ::kill(keeper, SIGKILL); });
             return;
         }
-        QObject::connect(messages.model(), &QAbstractItemModel::rowsInserted, &m_round, [this, text, keeper] {
-            if (!messages.item(messages.count() - 1)->text().endsWith(text) || !ProcessTable::Alive(keeper))
-                return;
-            ::kill(keeper, SIGKILL);
-            while (ProcessTable::Alive(keeper))
-                Runtime::Sleep(1);
+        m_round = std::make_unique<QObject>();
+        auto logged = std::make_shared<bool>(false);
+        QObject::connect(messages.model(), &QAbstractItemModel::rowsInserted, m_round.get(), [this, text, logged] {
+            *logged = *logged || messages.item(messages.count() - 1)->text().endsWith(text);
         });
+        QObject::connect(&chromium.browser().Connection(), &DevToolsConnection::Settled, m_round.get(),
+                         [keeper, logged, wait, settled = 0]() mutable {
+                             if (!*logged || ++settled != wait)
+                                 return;
+                             ::kill(keeper, SIGKILL);
+                             while (ProcessTable::Alive(keeper))
+                                 Runtime::Sleep(1);
+                         });
     }
 
-    // Ends what a round hooked on the log.
-    void EndRound() { QObject::disconnect(messages.model(), nullptr, &m_round, nullptr); }
+    // Ends what a round hooked on the log and the link.
+    void EndRound() { m_round.reset(); }
 
 private:
-    QObject m_round;
+    std::unique_ptr<QObject> m_round;
 };
 
 }
@@ -68,8 +77,9 @@ TEST_P(OfficialLinkLossTest, AKeeperKilledDuringAStepEndsTheStepAtOnceAndTheNext
         }
         bool quit = false;
         const QMetaObject::Connection quitting = QObject::connect(driver.get(), &SiteDriver::Quit, [&] { quit = true; });
+        // After its line the store's SendData waits twice, the second time for its last command.
         KillWhenLogged(QString::fromUtf8(loss.line), static_cast<pid_t>(chromium.browser().ProcessId()),
-                       loss.beforeTheNextCommand);
+                       loss.beforeTheNextCommand ? 1 : 0);
         const int mark = Mark();
         QElapsedTimer clock;
         clock.start();
