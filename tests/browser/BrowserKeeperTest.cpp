@@ -3,10 +3,12 @@
 #include "LocalSocketAddress.h"
 #include "ProcessTable.h"
 #include "QStringPrinter.h"
+#include "Runtime.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -85,6 +87,33 @@ INSTANTIATE_TEST_SUITE_P(Frames, KeeperFrameTest,
                          ::testing::Values(FrameCase{"LargerThanTheBrowserTakes", 101 * MiB, true},
                                            FrameCase{"NeverTerminated", 96 * MiB, false}),
                          [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+
+// A client of the same user that asks for more than a program could take and reads none of it.
+TEST(BrowserKeeperTest, AClientThatStopsReadingIsDroppedAndTheBrowserStaysReachable)
+{
+    HeadlessChromium chromium;
+    const qint64 keeper = chromium.browser().ProcessId();
+    chromium.Disconnect();
+    const sockaddr_un address = LocalSocketAddress(ChromiumLauncher::LinkPath(chromium.Options().ProfileFolder()));
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto close = qScopeGuard([&] { ::close(descriptor); });
+    ASSERT_EQ(::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // Every histogram of the browser, asked for again and again: far more than the keeper holds for one program.
+    static const char Ask[] = "{\"id\":1,\"method\":\"Browser.getHistograms\"}";
+    QElapsedTimer clock;
+    clock.start();
+    bool dropped = false;
+    while (!dropped && clock.elapsed() < 20000) {
+        dropped = ::send(descriptor, Ask, sizeof Ask, MSG_NOSIGNAL) < 0 && (errno == EPIPE || errno == ECONNRESET);
+        Runtime::Sleep(2);
+    }
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(ProcessTable::Alive(static_cast<pid_t>(keeper)));
+
+    chromium.Connect();
+    EXPECT_EQ(chromium.browser().ProcessId(), 0);
+    EXPECT_FALSE(chromium.browser().Windows().empty());
+}
 
 TEST(BrowserKeeperTest, ABrowserThatClosesItsPipeIsEndedWithTheKeeperAndTheNextStartWorks)
 {

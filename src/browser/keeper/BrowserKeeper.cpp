@@ -88,9 +88,12 @@ void BrowserKeeper::OnBrowserMessage(QByteArray message)
     m_sessions.Observe(message);
     if (!m_program)
         return;
-    Relay(*m_program, std::move(message));
-    if (m_program->bytesToWrite() > LargestMessage)
+    // A program that has left that much unread has stopped reading; one large message alone is no sign of it.
+    if (m_program->bytesToWrite() > LargestMessage) {
         DropProgram();
+        return;
+    }
+    Relay(*m_program, std::move(message));
 }
 
 void BrowserKeeper::OnBrowserGone()
