@@ -90,7 +90,7 @@ void OneInPageScript(benchmark::State& state, Store* store)
         store->OpenSheet();
         const HtmlDocument document = store->Document();
         state.ResumeTiming();
-        document.Context()->Call(QString(), script, QJsonArray { boxes }, DocumentContext::Reply::Value);
+        document.Context()->Call(QString(), script, QJsonArray { QJsonValue(boxes) }, DocumentContext::Reply::Value);
     }
 }
 

@@ -219,6 +219,10 @@ std::shared_ptr<Browser> Browser::Connect(const BrowserOptions& options)
     qint64 processId = 0;
     switch (connection->Open(ChromiumLauncher::LinkPath(profile))) {
     case DevToolsConnection::OpenResult::Opened:
+        if (!ChromiumLauncher::ReachedAnEndingKeeper(*connection))
+            break;
+        connection = std::make_unique<DevToolsConnection>(options.callTimeoutMs);
+        ChromiumLauncher::Start(options, *connection, processId);
         break;
     case DevToolsConnection::OpenResult::NobodyListens:
         ChromiumLauncher::Start(options, *connection, processId);

@@ -50,6 +50,50 @@ bool Alive(qint64 processId)
     return state > 1 && state < line.size() && line.at(state) != 'Z';
 }
 
+// The browser that still holds the profile, as Chromium names it in the profile's lock: a link to
+// "<host>-<pid>". Only a process started on this very profile counts, so a reused pid is never taken for it.
+pid_t ProfileOwner(const QString& profile)
+{
+    char target[256] = {};
+    const QByteArray lock = QFile::encodeName(profile + QStringLiteral("/SingletonLock"));
+    if (::readlink(lock.constData(), target, sizeof target - 1) <= 0)
+        return 0;
+    const QByteArray name(target);
+    const pid_t owner = static_cast<pid_t>(name.mid(name.lastIndexOf('-') + 1).toInt());
+    if (owner <= 0 || !Alive(owner))
+        return 0;
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(owner));
+    if (!commandLine.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> words = commandLine.readAll().split('\0');
+    return words.contains(QFile::encodeName(QStringLiteral("--user-data-dir=") + profile)) ? owner : 0;
+}
+
+bool EndsWithin(pid_t process, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (Alive(process)) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// A browser whose keeper has gone ends by itself once it notices its pipe closed. Until then it
+// holds the profile, and a new browser on it would hand itself over to the old one and end.
+void EndOldBrowser(const QString& profile)
+{
+    constexpr int OwnEndMs = 3000;
+    constexpr int KilledEndMs = 2000;
+    const pid_t owner = ProfileOwner(profile);
+    if (owner <= 0 || EndsWithin(owner, OwnEndMs))
+        return;
+    ::kill(owner, SIGKILL);
+    (void)EndsWithin(owner, KilledEndMs);
+}
+
 }
 
 namespace ChromiumLauncher {
@@ -95,6 +139,21 @@ QStringList Arguments(const BrowserOptions& options)
     return arguments;
 }
 
+bool ReachedAnEndingKeeper(DevToolsConnection& connection)
+{
+    // A killed keeper is gone in a moment; one that turns programs away stays.
+    constexpr int KeeperEndMs = 500;
+    const qint64 keeper = connection.PeerProcess();
+    try {
+        (void)connection.Call(QStringLiteral("Browser.getVersion"));
+        return false;
+    } catch (const RuntimeError&) {
+        if (connection.IsOpen() || keeper <= 0 || !EndsWithin(static_cast<pid_t>(keeper), KeeperEndMs))
+            throw;
+    }
+    return true;
+}
+
 void Start(const BrowserOptions& options, DevToolsConnection& connection, qint64& processId)
 {
     const QString profile = options.ProfileFolder();
@@ -102,6 +161,7 @@ void Start(const BrowserOptions& options, DevToolsConnection& connection, qint64
     const QString link = LinkPath(profile);
     // A socket left by a keeper that has ended would stop the new keeper from listening.
     QFile::remove(link);
+    EndOldBrowser(profile);
     processId = 0;
     QProcess keeper;
     keeper.setProgram(KeeperProgram());

@@ -20,6 +20,11 @@ void PrepareProfile(const QString& folder);
 // The browser's command line for the options.
 [[nodiscard]] QStringList Arguments(const BrowserOptions& options);
 
+// Whether the connection reached a keeper that is ending: one killed a moment ago still takes a
+// connection while it goes. False when the keeper answers; raises the call's RuntimeError when it
+// turns the program away and lives on, as while another program drives the browser.
+[[nodiscard]] bool ReachedAnEndingKeeper(DevToolsConnection& connection);
+
 // Starts the keeper and, through it, the browser, both detached (they outlive the program), and
 // opens the connection once the browser answers. Sets processId to the keeper's, which leads the
 // process group of the browser and all its helpers. Raises a RuntimeError when they cannot start.

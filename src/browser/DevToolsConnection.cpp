@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTimer>
+#include <sys/socket.h>
 
 namespace {
 
@@ -55,22 +57,39 @@ bool DevToolsConnection::IsOpen() const
     return !m_lost && m_socket.state() == QLocalSocket::ConnectedState;
 }
 
-int DevToolsConnection::Send(const QString& method, const QJsonObject& params, const QString& sessionId)
+qint64 DevToolsConnection::PeerProcess() const
 {
-    const int id = m_nextId++;
-    QJsonObject message{{QStringLiteral("id"), id}, {QStringLiteral("method"), method}};
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(static_cast<int>(m_socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return 0;
+    return peer.pid;
+}
+
+std::shared_ptr<DevToolsConnection::Pending> DevToolsConnection::Send(const QString& method,
+                                                                     const QJsonObject& params,
+                                                                     const QString& sessionId,
+                                                                     std::function<void(const QJsonObject&)> onReply)
+{
+    auto pending = std::make_shared<Pending>();
+    pending->id = m_nextId++;
+    pending->sessionId = sessionId;
+    pending->onReply = std::move(onReply);
+    m_pending.emplace(pending->id, pending);
+    QJsonObject message{{QStringLiteral("id"), pending->id}, {QStringLiteral("method"), method}};
     if (!params.isEmpty())
         message.insert(QStringLiteral("params"), params);
     if (!sessionId.isEmpty())
         message.insert(QStringLiteral("sessionId"), sessionId);
-    Pending& pending = m_pending[id];
-    pending.sessionId = sessionId;
     QByteArray frame = QJsonDocument(message).toJson(QJsonDocument::Compact);
     frame.append('\0');
     m_socket.write(frame);
-    // Out at once, not at the next turn of the event loop.
+    // Out at once, not at the next turn of the event loop. A keeper that has gone is met here
+    // (a broken pipe), and the command fails at once instead of waiting out its bound.
     m_socket.flush();
-    return id;
+    if (m_socket.state() != QLocalSocket::ConnectedState)
+        OnDisconnected();
+    return pending;
 }
 
 QJsonObject DevToolsConnection::Call(const QString& method, const QJsonObject& params, const QString& sessionId,
@@ -100,11 +119,10 @@ void DevToolsConnection::Post(const QString& method, const QJsonObject& params, 
 {
     if (!IsOpen())
         return;
-    const int id = Send(method, params, sessionId);
-    m_pending[id].onReply = std::move(onReply);
+    Send(method, params, sessionId, std::move(onReply));
 }
 
-std::optional<QJsonObject> DevToolsConnection::Wait(int id, const QString& method,
+std::optional<QJsonObject> DevToolsConnection::Wait(const std::shared_ptr<Pending>& call, const QString& method,
                                                     const std::function<bool()>& interrupted, int timeoutMs)
 {
     QEventLoop loop;
@@ -113,9 +131,12 @@ std::optional<QJsonObject> DevToolsConnection::Wait(int id, const QString& metho
     connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
     bound.start(timeoutMs > 0 ? timeoutMs : m_callTimeoutMs);
 
-    auto found = m_pending.find(id);
-    found->second.waited = true;
-    found->second.loop = &loop;
+    call->loop = &loop;
+    // However the wait ends, the call leaves the list: a reply that comes later is dropped.
+    const auto forget = qScopeGuard([&] {
+        call->loop = nullptr;
+        m_pending.erase(call->id);
+    });
     bool gaveUp = false;
     std::function<void()> previous = m_onMessage;
     // A page that does not answer sends nothing at all: the question is asked on a timer as well.
@@ -135,30 +156,21 @@ std::optional<QJsonObject> DevToolsConnection::Wait(int id, const QString& metho
         connect(&poll, &QTimer::timeout, &loop, check);
         poll.start(InterruptPollMs);
     }
-    if (!found->second.done && !(interrupted && interrupted()))
+    if (!call->done && !(interrupted && interrupted()))
         RunNested(loop);
-    else if (!found->second.done)
+    else if (!call->done)
         gaveUp = true;
     if (interrupted)
         m_onMessage = previous;
 
-    found = m_pending.find(id);
-    if (found == m_pending.end())
-        throw CallFailed(method, QStringLiteral("The call was dropped"));
-    Pending pending = std::move(found->second);
-    if (!pending.done) {
-        // Nobody waits for the late reply any more; it is dropped when it comes.
-        found->second.waited = false;
-        found->second.loop = nullptr;
+    if (!call->done) {
         if (gaveUp)
             return std::nullopt;
-        m_pending.erase(found);
         throw CallFailed(method, NoAnswer);
     }
-    m_pending.erase(found);
-    if (!pending.error.isEmpty())
-        throw CallFailed(method, pending.error);
-    return pending.result;
+    if (!call->error.isEmpty())
+        throw CallFailed(method, call->error);
+    return call->result;
 }
 
 void DevToolsConnection::RunNested(QEventLoop& loop)
@@ -224,24 +236,18 @@ void DevToolsConnection::OnMessage(const QByteArray& text)
         emit EventReceived(message.value(QStringLiteral("sessionId")).toString(),
                            message.value(QStringLiteral("method")).toString(),
                            message.value(QStringLiteral("params")).toObject());
-    } else {
-        const auto found = m_pending.find(idValue.toInt());
-        if (found != m_pending.end()) {
-            const QJsonObject error = message.value(QStringLiteral("error")).toObject();
-            QString reason;
-            if (message.contains(QStringLiteral("error")))
-                reason = error.value(QStringLiteral("message")).toString(QStringLiteral("DevTools error"));
-            found->second.result = message.value(QStringLiteral("result")).toObject();
-            if (found->second.waited) {
-                Finish(found->second, reason);
-            } else {
-                auto onReply = std::move(found->second.onReply);
-                const QJsonObject result = reason.isEmpty() ? found->second.result : QJsonObject();
-                m_pending.erase(found);
-                if (onReply)
-                    onReply(result);
-            }
-        }
+    } else if (const auto found = m_pending.find(idValue.toInt()); found != m_pending.end()) {
+        // Out of the list before anything runs: a handler may send, wait or lose the link.
+        const std::shared_ptr<Pending> call = std::move(found->second);
+        m_pending.erase(found);
+        QString reason;
+        if (message.contains(QStringLiteral("error")))
+            reason = message.value(QStringLiteral("error")).toObject().value(QStringLiteral("message"))
+                         .toString(QStringLiteral("DevTools error"));
+        call->result = message.value(QStringLiteral("result")).toObject();
+        Finish(*call, reason);
+        if (call->onReply)
+            call->onReply(reason.isEmpty() ? call->result : QJsonObject());
     }
     if (m_onMessage)
         m_onMessage();
@@ -250,14 +256,12 @@ void DevToolsConnection::OnMessage(const QByteArray& text)
 void DevToolsConnection::FailSession(const QString& sessionId, const QString& reason)
 {
     for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->second.sessionId != sessionId) {
+        if (it->second->sessionId != sessionId) {
             ++it;
-        } else if (it->second.waited) {
-            Finish(it->second, reason);
-            ++it;
-        } else {
-            it = m_pending.erase(it);
+            continue;
         }
+        Finish(*it->second, reason);
+        it = m_pending.erase(it);
     }
 }
 
@@ -266,13 +270,9 @@ void DevToolsConnection::OnDisconnected()
     if (m_lost)
         return;
     m_lost = true;
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->second.waited) {
-            Finish(it->second, QStringLiteral("The browser connection was lost"));
-            ++it;
-        } else {
-            it = m_pending.erase(it);
-        }
-    }
+    // Every call fails at once; a command only posted is dropped with the link.
+    const auto lost = std::exchange(m_pending, {});
+    for (const auto& [id, call] : lost)
+        Finish(*call, QStringLiteral("The browser connection was lost"));
     emit Lost();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QEventLoop;
@@ -33,6 +34,8 @@ public:
     // Connects to the keeper's socket.
     [[nodiscard]] OpenResult Open(const QString& linkPath);
     [[nodiscard]] bool IsOpen() const;
+    // The process that listens on the other end (the keeper), as the kernel tells it; 0 when not open.
+    [[nodiscard]] qint64 PeerProcess() const;
 
     // Sends the command and waits for its result; an error reply, the bound, a lost link or a
     // failed session raise a RuntimeError (440). The bound is the link's own unless one is given.
@@ -71,23 +74,28 @@ signals:
     void Settled();
 
 private:
+    // A command on its way. The list of pending commands and the one who waits for the reply share
+    // it, so a wait holds its own state however the list is emptied meanwhile (a lost link, a
+    // closed session, a reply handled by a nested wait).
     struct Pending {
+        int id = 0;
         QString sessionId;
         std::function<void(const QJsonObject&)> onReply;
-        bool waited = false;
         bool done = false;
         QJsonObject result;
         QString error;
         QEventLoop* loop = nullptr;
     };
 
-    int Send(const QString& method, const QJsonObject& params, const QString& sessionId);
-    std::optional<QJsonObject> Wait(int id, const QString& method, const std::function<bool()>& interrupted,
-                                    int timeoutMs);
+    // Writes the command and lists it as pending; a link found lost on the way has already failed it.
+    std::shared_ptr<Pending> Send(const QString& method, const QJsonObject& params, const QString& sessionId,
+                                  std::function<void(const QJsonObject&)> onReply = {});
+    std::optional<QJsonObject> Wait(const std::shared_ptr<Pending>& call, const QString& method,
+                                    const std::function<bool()>& interrupted, int timeoutMs);
     void OnReadable();
     void OnMessage(const QByteArray& text);
     void OnDisconnected();
-    void Finish(Pending& pending, QString error);
+    static void Finish(Pending& pending, QString error);
     // Runs the loop nested, counting the depth.
     void RunNested(QEventLoop& loop);
 
@@ -98,7 +106,7 @@ private:
     int m_depth = 0;
     int m_inputHolds = 0;
     bool m_lost = false;
-    std::map<int, Pending> m_pending;
+    std::map<int, std::shared_ptr<Pending>> m_pending;
     // Set while a CallUntil waits, so every arriving message can end its wait.
     std::function<void()> m_onMessage;
 };

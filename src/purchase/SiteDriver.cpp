@@ -410,12 +410,13 @@ bool SiteDriver::SetSingleCheck(Lottery::KujiType kujiType, const Lottery::Check
                 for (int32_t mark = 0; mark <= blnCheck.UBound(3); ++mark)
                     boxes.append(QJsonArray { CheckBoxName(kujiType, entry, position, mark), blnCheck.Get(entry, position, mark),
                                               position == clicked, byMark ? QJsonValue(mark) : QJsonValue() });
-        // One call for the whole sheet: a call per box would take the better part of a second.
+        // One call for the whole sheet: a call per box would take the better part of a second. The
+        // sheet is the call's one argument; a brace list of the array alone would copy it on clang.
         const HtmlDocument document = Ie().document();
         if (!MayActOn(document))
             return false;
-        const QJsonObject result = document.Context()->Call(QString(), TickSheetFunction, QJsonArray { boxes },
-                                                            DocumentContext::Reply::Posted);
+        const QJsonObject result = document.Context()->Call(QString(), TickSheetFunction,
+                                                            QJsonArray { QJsonValue(boxes) }, DocumentContext::Reply::Posted);
         return DocumentContext::ValueOf(result) == QJsonValue(-1);
     });
 }

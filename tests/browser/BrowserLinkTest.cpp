@@ -2,12 +2,14 @@
 
 #include "ChromiumLauncher.h"
 #include "DevToolsConnection.h"
+#include "LocalSocketAddress.h"
 #include "ProcessGroupReaper.h"
 #include "ProcessTable.h"
 #include "RuntimeError.h"
 #include "ScopedEnvironment.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -51,6 +53,12 @@ pid_t BrowserProcessOf(Browser& browser)
             return static_cast<pid_t>(process.toObject().value(QStringLiteral("id")).toInt());
     }
     return 0;
+}
+
+// What a call fails with once the link to the browser is gone.
+bool IsLostLink(const QString& error)
+{
+    return error == QStringLiteral("The browser connection was lost") || error == QStringLiteral("The browser is not connected");
 }
 
 // The description of the error the work raises; empty when it raises none.
@@ -103,10 +111,7 @@ QSet<QString> ListeningTcpSockets()
 // Leaves a socket file at the path with nothing listening on it, as a program that ended does.
 void LeaveDeadSocket(const QString& path)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1));
+    const sockaddr_un address = LocalSocketAddress(path);
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ::close(descriptor);
@@ -139,10 +144,7 @@ void PrintTo(ProbeOutcome outcome, std::ostream* out)
 // child process, which calls only what is safe after a fork in a program with threads.
 ProbeOutcome ProbeAs(const passwd& account, const QString& link)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(link);
-    std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1));
+    const sockaddr_un address = LocalSocketAddress(link);
     static const char Command[] = "{\"id\":1,\"method\":\"Browser.getVersion\"}";
     const uid_t uid = account.pw_uid;
     const gid_t gid = account.pw_gid;
@@ -382,4 +384,67 @@ TEST(BrowserLinkTest, ReleasingAnOldBrowserKeepsTheEntryOfTheNewerOne)
     old.reset();
     // A second connection would be refused: the keeper serves the one the program holds.
     EXPECT_EQ(Browser::Connect(chromium.Options()), newer);
+}
+
+TEST(BrowserLinkTest, ASecondProgramWhileTheFirstHoldsTheLinkFailsWithALostLinkAndEndsNormally)
+{
+    FakeSiteServer site(QStringLiteral(QUILMO_TEST_SITES "/common"));
+    HeadlessChromium chromium;
+    const QString profile = chromium.Options().ProfileFolder();
+    // The keeper turns the second program away at once; its first command may meet the closed socket while it is written.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        QProcess second;
+        second.start(QStringLiteral(BROWSER_TEST_PROGRAM),
+                     {QStringLiteral("open"), profile, site.Url(QStringLiteral("/target.html"))});
+        ASSERT_TRUE(second.waitForFinished(60000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 3);
+        EXPECT_TRUE(IsLostLink(QString::fromUtf8(second.readAllStandardError()).trimmed()));
+    }
+    EXPECT_TRUE(chromium.browser().IsConnected());
+    EXPECT_FALSE(chromium.browser().Windows().empty());
+}
+
+// The keeper killed at a different call of a stream each round: every call from there on fails
+// at once, and a start right after it, while the old browser may still be ending, gets a new browser.
+TEST(BrowserLinkTest, KeeperKilledDuringAStreamOfCallsFailsEveryCallAtOnceAndTheNextStartWorks)
+{
+    HeadlessChromium chromium;
+    constexpr int Rounds = 30;
+    constexpr int Calls = 12;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE(round);
+        Browser& browser = chromium.browser();
+        const pid_t keeper = KeeperOf(chromium);
+        const int killAt = round % Calls;
+        // Every other round the next command is written only once the keeper is gone, so it meets the closed socket.
+        const bool writeToTheClosedSocket = round % 2 == 0;
+        QElapsedTimer clock;
+        int failed = 0;
+        for (int call = 0; call < Calls; ++call) {
+            if (call == killAt) {
+                ASSERT_EQ(::kill(keeper, SIGKILL), 0);
+                if (writeToTheClosedSocket) {
+                    ASSERT_TRUE(WaitFor([&] { return !ProcessTable::Alive(keeper); }));
+                }
+                clock.start();
+            }
+            const QString error = ErrorOf([&] { (void)browser.Windows(); });
+            if (call < killAt) {
+                EXPECT_EQ(error, QString());
+            } else if (!error.isEmpty()) {
+                EXPECT_TRUE(IsLostLink(error)) << error.toStdString();
+                ++failed;
+            }
+        }
+        EXPECT_GT(failed, 0);
+        EXPECT_FALSE(browser.IsConnected());
+        // Far below one call's bound: a call that waited for its reply would take ten seconds.
+        EXPECT_LT(clock.elapsed(), chromium.Options().callTimeoutMs);
+
+        chromium.Connect();
+        EXPECT_NE(chromium.browser().ProcessId(), keeper);
+        EXPECT_EQ(ErrorOf([&] { (void)chromium.browser().Windows(); }), QString());
+    }
 }

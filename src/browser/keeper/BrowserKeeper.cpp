@@ -3,7 +3,10 @@
 #include "BrowserSpawn.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QThread>
+#include <csignal>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,6 +14,14 @@
 #include <unistd.h>
 
 namespace {
+
+// Chromium closes its whole DevTools pipe on a message of about 100 MiB or more, and leaves the
+// browser running without it. A program's message, whole or still coming, may be no larger than
+// this bound, well under that; so may what waits to go to a program that does not read.
+constexpr qsizetype LargestMessage = 64 * 1024 * 1024;
+
+// How long a browser that closed its pipe gets to end by itself before it is killed.
+constexpr int BrowserEndMs = 3000;
 
 // The kernel's word on who connected; a name or a file cannot be forged into it.
 bool FromOwnUser(const QLocalSocket& socket)
@@ -75,8 +86,14 @@ void BrowserKeeper::OnBrowserMessage(QByteArray message)
     if (!m_own.isEmpty() && TakeOwnReply(message))
         return;
     m_sessions.Observe(message);
-    if (m_program)
-        Relay(*m_program, std::move(message));
+    if (!m_program)
+        return;
+    // A program that has left that much unread has stopped reading; one large message alone is no sign of it.
+    if (m_program->bytesToWrite() > LargestMessage) {
+        DropProgram();
+        return;
+    }
+    Relay(*m_program, std::move(message));
 }
 
 void BrowserKeeper::OnBrowserGone()
@@ -87,8 +104,23 @@ void BrowserKeeper::OnBrowserGone()
         m_program->abort();
     if (m_waiting)
         m_waiting->abort();
-    ::waitpid(m_browserProcess, nullptr, 0);
+    EndBrowser();
     QCoreApplication::quit();
+}
+
+void BrowserKeeper::EndBrowser()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (::waitpid(m_browserProcess, nullptr, WNOHANG) == 0) {
+        if (clock.elapsed() > BrowserEndMs) {
+            // Its helpers end once they see it gone.
+            ::kill(m_browserProcess, SIGKILL);
+            ::waitpid(m_browserProcess, nullptr, 0);
+            return;
+        }
+        QThread::msleep(20);
+    }
 }
 
 void BrowserKeeper::Listen()
@@ -140,9 +172,16 @@ void BrowserKeeper::OnProgramReadable()
     if (!m_program)
         return;
     m_fromProgram.Append(m_program->readAll());
-    while (auto message = m_fromProgram.Next())
+    bool tooLarge = false;
+    while (auto message = m_fromProgram.Next()) {
+        tooLarge = message->size() > LargestMessage;
+        if (tooLarge)
+            break;
         Relay(m_browser, std::move(*message));
+    }
     m_browser.flush();
+    if (tooLarge || m_fromProgram.Unfinished() > LargestMessage)
+        DropProgram();
 }
 
 void BrowserKeeper::OnProgramLeft()
@@ -159,6 +198,14 @@ void BrowserKeeper::OnProgramLeft()
                                                      {QStringLiteral("waitForDebuggerOnStart"), false}});
     SendOwn(QStringLiteral("Target.setDiscoverTargets"), {{QStringLiteral("discover"), false}});
     ReleaseSessions();
+}
+
+void BrowserKeeper::DropProgram()
+{
+    const QPointer<QLocalSocket> dropped = m_program;
+    OnProgramLeft();
+    if (dropped)
+        dropped->abort();
 }
 
 void BrowserKeeper::ReleaseSessions()

@@ -17,7 +17,9 @@
 // the browser and one program at a time. Programs reach it through a local socket that only the
 // user's own processes may open; any other user is refused. A program that leaves takes its
 // sessions with it, as when a DevTools client closes its socket, so no page is left waiting for
-// a program that has gone. The keeper ends when the browser ends.
+// a program that has gone. A program that sends more than the browser takes in one message, or
+// does not read what it is sent, is dropped, so no program can break the browser's pipe. The keeper
+// ends when the browser ends or closes its pipe, and ends a browser that closed its pipe.
 class BrowserKeeper : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +39,10 @@ private:
     void Serve(QLocalSocket* program);
     void OnProgramReadable();
     void OnProgramLeft();
+    // Ends the program's connection, as when it leaves.
+    void DropProgram();
+    // Gives the browser a moment to end by itself, then kills it.
+    void EndBrowser();
     void ReleaseSessions();
     void OnOwnRepliesDone();
     // Commands of the keeper itself: negative ids, which a program never uses, and replies that

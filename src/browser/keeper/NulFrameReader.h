@@ -10,6 +10,8 @@ public:
     void Append(const QByteArray& bytes);
     // The next whole message without its terminator; nothing until more bytes come.
     [[nodiscard]] std::optional<QByteArray> Next();
+    // How many bytes of the message still coming are held, once Next has handed out the whole ones.
+    [[nodiscard]] qsizetype Unfinished() const { return m_buffer.size() - m_start; }
     // Drops a message begun and never finished, when its sender has gone.
     void Clear();
 

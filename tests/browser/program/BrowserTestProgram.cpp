@@ -2,7 +2,9 @@
 //
 //     browser_test_program open <profile> <address>
 //         starts the browser on the profile as the program does, prints the process id of its
-//         keeper, opens the address in a new window and ends once the page has loaded.
+//         keeper, opens the address in a new window and ends once the page has loaded (0). When
+//         the browser layer fails, as while another program holds the browser, it prints the
+//         error's description on its standard error and ends with 3.
 //     browser_test_program hold <profile>
 //         starts a test browser on the profile, prints the process id of its keeper and waits
 //         until its standard input closes.
@@ -10,6 +12,7 @@
 #include "Browser.h"
 #include "BrowserWindow.h"
 #include "HeadlessChromium.h"
+#include "RuntimeError.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -51,8 +54,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("open"))
-        return Open(arguments.at(2), arguments.at(3));
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("open")) {
+        try {
+            return Open(arguments.at(2), arguments.at(3));
+        } catch (const RuntimeError& error) {
+            std::fprintf(stderr, "%s\n", error.Description().toUtf8().constData());
+            return 3;
+        }
+    }
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("hold"))
         return Hold(arguments.at(2));
     std::fprintf(stderr, "usage: %s open <profile> <address> | hold <profile>\n", argv[0]);
