@@ -62,6 +62,19 @@ protected:
     // as events run, nested in whatever the driver is waiting for.
     void WhenLogged(const QString& text, std::function<void()> action) { m_reactions.push_back({ text, std::move(action) }); }
 
+    // Plays the user who acts on the login page during the login wait: the action given back runs
+    // the action once the driver has logged its wait line from now on, at once when it already has.
+    // A login page may be seen before the wait begins, and a step started then would not end it.
+    [[nodiscard]] std::function<void()> InLoginWait(std::function<void()> action)
+    {
+        return [this, mark = Mark(), action = std::move(action)] {
+            if (LinesSince(mark).contains(LoginWaitLine()))
+                action();
+            else
+                WhenLogged(LoginWaitLine(), action);
+        };
+    }
+
     // A sheet of the kind with that many entries; the shift varies the marks from sheet to sheet.
     [[nodiscard]] static Lottery::CheckData Sheet(Lottery::KujiType kind, int entries, int shift = 0)
     {
@@ -114,6 +127,8 @@ protected:
     std::vector<PageCode> codes;
 
 private:
+    [[nodiscard]] static QString LoginWaitLine() { return QStringLiteral("ログインの待機中..."); }
+
     struct Reaction {
         QString text;
         std::function<void()> action;
