@@ -1,5 +1,5 @@
 #include "JNBSiteFixture.h"
-#include "RequestWatch.h"
+#include "Watch.h"
 
 using namespace Lottery;
 
@@ -96,7 +96,7 @@ TEST_F(JNBWaitTest, ClosingTheBrowserEndsAWaitWithoutTheTimeOutLine)
     QObject::connect(driver.get(), &SiteDriver::Quit, [&] { quit = true; });
     // The user closes the window while the step waits for a page that never comes.
     site.Delay(QStringLiteral("/toto/intention.html"), std::chrono::hours(1));
-    const RequestWatch closing(site, QStringLiteral("/toto/intention.html"), [this] { driver->Ie().QuitBrowser(); });
+    const Watch closing(site.Requested(QStringLiteral("/toto/intention.html")), [this] { driver->Ie().QuitBrowser(); });
     const int mark = Mark();
     EXPECT_FALSE(driver->ActionClick());
     EXPECT_TRUE(quit);
@@ -110,7 +110,7 @@ TEST_F(JNBWaitTest, RunStopEndsAWaitWithoutALine)
     ASSERT_NO_FATAL_FAILURE(OnTheConfirmation());
     driver->Timeout(10);
     site.Delay(QStringLiteral("/toto/intention.html"), std::chrono::hours(1));
-    const RequestWatch stopping(site, QStringLiteral("/toto/intention.html"), [this] { driver->RunStop(); });
+    const Watch stopping(site.Requested(QStringLiteral("/toto/intention.html")), [this] { driver->RunStop(); });
     const int mark = Mark();
     EXPECT_FALSE(driver->ActionClick());
     EXPECT_FALSE(driver->Running());

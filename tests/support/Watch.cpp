@@ -1,12 +1,9 @@
-#include "RequestWatch.h"
+#include "Watch.h"
 
-#include "FakeSiteServer.h"
-
-RequestWatch::RequestWatch(const FakeSiteServer& site, const QString& path, std::function<void()> action)
+Watch::Watch(std::function<bool()> test, std::function<void()> action)
 {
-    const int before = site.Hits(path);
-    QObject::connect(&m_poll, &QTimer::timeout, [this, &site, path, before, action = std::move(action)] {
-        if (site.Hits(path) <= before)
+    QObject::connect(&m_poll, &QTimer::timeout, [this, test = std::move(test), action = std::move(action)] {
+        if (!test())
             return;
         m_poll.stop();
         action();
