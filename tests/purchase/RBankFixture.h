@@ -64,23 +64,6 @@ protected:
         return QUrl(site.OtherSiteUrl(path)).toString(QUrl::FullyEncoded);
     }
 
-    // Runs the action and returns once the browser has reported the document at the address
-    // complete, so that every event up to it has reached the driver. For pages that raise no code,
-    // or more than one.
-    bool ReportedAfter(const std::function<void()>& action, const QString& address)
-    {
-        bool seen = false;
-        const QMetaObject::Connection watch = QObject::connect(&driver->Ie(), &clsIE::DocumentComplete,
-                                                               [&](const BrowserFrame&, QString& URL) { seen = seen || URL == address; });
-        action();
-        const bool reached = WaitFor([&] { return seen; });
-        QObject::disconnect(watch);
-        return reached;
-    }
-    bool Visit(const QString& address)
-    {
-        return ReportedAfter([&] { driver->Ie().Navigate(address); }, address);
-    }
     // The page's frames that come only when asked for, the last of them at the address.
     bool AddFrames(const QString& lastFrame)
     {

@@ -6,6 +6,7 @@
 #include "MsgBoxResponder.h"
 #include "SiteDriver.h"
 #include "TempAppFolder.h"
+#include "clsIE.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -73,6 +74,24 @@ protected:
             else
                 WhenLogged(LoginWaitLine(), action);
         };
+    }
+
+    // Runs the action and returns once the browser has reported the document at the address
+    // complete, so that every event up to it has reached the driver. For pages that raise no code,
+    // or more than one.
+    bool ReportedAfter(const std::function<void()>& action, const QString& address)
+    {
+        bool seen = false;
+        const QMetaObject::Connection watch = QObject::connect(&driver->Ie(), &clsIE::DocumentComplete,
+                                                               [&](const BrowserFrame&, QString& URL) { seen = seen || URL == address; });
+        action();
+        const bool reached = WaitFor([&] { return seen; });
+        QObject::disconnect(watch);
+        return reached;
+    }
+    bool Visit(const QString& address)
+    {
+        return ReportedAfter([&] { driver->Ie().Navigate(address); }, address);
     }
 
     // A sheet of the kind with that many entries; the shift varies the marks from sheet to sheet.
