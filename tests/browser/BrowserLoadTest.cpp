@@ -83,24 +83,28 @@ TEST_F(BrowserTestFixture, FormSubmitPostsItsFieldsInOrder)
 TEST_F(BrowserTestFixture, ClickReturnsBeforeTheLoadAndTheWindowIsBusyRightAfter)
 {
     ASSERT_TRUE(Open(QStringLiteral("/finders.html")));
-    site.Delay(QStringLiteral("/target.html"), std::chrono::milliseconds(500));
+    // The page is held until the checks are done, however long the machine takes to make them.
+    site.Delay(QStringLiteral("/target.html"), std::chrono::hours(1));
     window->Document().getElementById(QStringLiteral("to-target")).click();
     // The old browser's callers sleep 10 ms after a click and then poll Busy.
     Runtime::Sleep(10);
     EXPECT_TRUE(window->Busy());
     EXPECT_NE(window->ReadyState(), 4);
+    site.Release(QStringLiteral("/target.html"));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(window->LocationURL(), site.Url(QStringLiteral("/target.html")));
 }
 
 TEST_F(BrowserTestFixture, SlowSubframeKeepsTheWindowBusyAndCompletesBeforeThePage)
 {
-    site.Delay(QStringLiteral("/frame.html"), std::chrono::milliseconds(800));
+    // The frame is held until the checks are done.
+    site.Delay(QStringLiteral("/frame.html"), std::chrono::hours(1));
     CompletionLog log(*window);
     window->Navigate(site.Url(QStringLiteral("/slow-frame.html")));
     ASSERT_TRUE(WaitFor([&] { return site.Hits(QStringLiteral("/frame.html")) > 0; }));
     EXPECT_TRUE(window->Busy());
     EXPECT_NE(window->ReadyState(), 4);
+    site.Release(QStringLiteral("/frame.html"));
     ASSERT_TRUE(WaitIdle());
 
     const QString page = site.Url(QStringLiteral("/slow-frame.html"));
@@ -115,11 +119,13 @@ TEST_F(BrowserTestFixture, SlowSubframeKeepsTheWindowBusyAndCompletesBeforeThePa
 
 TEST_F(BrowserTestFixture, CrossSiteSubframeInAnotherProcessIsTrackedToo)
 {
-    site.Delay(QStringLiteral("/iframe/frame.html"), std::chrono::milliseconds(800));
+    // The frame is held until the check is done.
+    site.Delay(QStringLiteral("/iframe/frame.html"), std::chrono::hours(1));
     CompletionLog log(*window);
     window->Navigate(site.Url(QStringLiteral("/cross-frame.html")));
     ASSERT_TRUE(WaitFor([&] { return site.Hits(QStringLiteral("/iframe/frame.html")) > 0; }));
     EXPECT_TRUE(window->Busy());
+    site.Release(QStringLiteral("/iframe/frame.html"));
     ASSERT_TRUE(WaitIdle());
 
     const QString frame = site.OtherSiteUrl(QStringLiteral("/iframe/frame.html"));

@@ -42,9 +42,10 @@ protected:
                              QJsonArray { name, value }, DocumentContext::Reply::Value);
     }
 
-    // Plays the user, who acts once a page of the code has been tracked: as soon as events run,
-    // nested in whatever the driver is waiting for. Actions wait their turn in the order given.
-    void WhenTracked(PageCode code, std::function<void()> action) { m_tracked.push_back({ code, std::move(action) }); }
+    // Plays the user at the login, who acts once a page of the code has been tracked and the driver
+    // waits for the login: as soon as events run, nested in whatever the driver is waiting for.
+    // Actions wait their turn in the order given.
+    void WhenTracked(PageCode code, std::function<void()> action) { m_tracked.push_back({ code, InLoginWait(std::move(action)) }); }
 
     // The user types the right one-time password and presses the login button.
     void LogInByHand() const

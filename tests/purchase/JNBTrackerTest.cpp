@@ -154,10 +154,10 @@ TEST_F(JNBTrackerTest, PagesOfOtherSitesRaiseNothing)
         SCOPED_TRACE(address.toStdString());
         const int mark = Mark();
         codes.clear();
-        driver->Ie().Navigate(address);
-        // A tracked page would have shown up by the time this page of the bank is tracked. The bank's
-        // frame of the page before may still complete once the bank's page is shown, and is then
-        // told as that page.
+        // Every event of the page, its frames' included, reaches the driver before the next page:
+        // told late, they would be read against the bank's page shown by then.
+        ASSERT_TRUE(Visit(address));
+        // A tracked page would have shown up by the time this page of the bank is tracked.
         ASSERT_TRUE(Open(QStringLiteral("/toto/details.html")));
         EXPECT_EQ(std::count(codes.begin(), codes.end(), clsJNB::PageDetails), std::ssize(codes));
         EXPECT_FALSE(LinesSince(mark).join(QString()).contains(QStringLiteral("localhost")));

@@ -1,4 +1,5 @@
 #include "JNBSiteFixture.h"
+#include "Watch.h"
 
 using namespace Lottery;
 
@@ -15,22 +16,7 @@ protected:
         driver->Timeout(1);
     }
 
-    // Does the action once the path has been asked for, however long the machine takes to get there.
-    void WhenRequested(const QString& path, std::function<void()> action)
-    {
-        QObject::connect(&m_watch, &QTimer::timeout, [this, path, action = std::move(action)] {
-            if (site.Hits(path) == 0)
-                return;
-            m_watch.stop();
-            action();
-        });
-        m_watch.start(20);
-    }
-
     [[nodiscard]] static qsizetype TimeOuts(const QStringList& lines) { return lines.count(QStringLiteral("処理がタイムアウトしました")); }
-
-private:
-    QTimer m_watch;
 };
 
 // A page that never finishes loading, and the steps that open it from the sheet's confirmation
@@ -131,7 +117,7 @@ TEST_F(JNBWaitTest, ClosingTheBrowserEndsAWaitWithoutTheTimeOutLine)
     QObject::connect(driver.get(), &SiteDriver::Quit, [&] { quit = true; });
     // The user closes the window while the step waits for a page that never comes.
     site.Delay(QStringLiteral("/toto/intention.html"), std::chrono::hours(1));
-    WhenRequested(QStringLiteral("/toto/intention.html"), [this] { driver->Ie().QuitBrowser(); });
+    const Watch closing(site.Requested(QStringLiteral("/toto/intention.html")), [this] { driver->Ie().QuitBrowser(); });
     const int mark = Mark();
     EXPECT_FALSE(driver->ActionClick());
     EXPECT_TRUE(quit);
@@ -145,7 +131,7 @@ TEST_F(JNBWaitTest, RunStopEndsAWaitWithoutALine)
     ASSERT_NO_FATAL_FAILURE(OnTheConfirmation());
     driver->Timeout(10);
     site.Delay(QStringLiteral("/toto/intention.html"), std::chrono::hours(1));
-    WhenRequested(QStringLiteral("/toto/intention.html"), [this] { driver->RunStop(); });
+    const Watch stopping(site.Requested(QStringLiteral("/toto/intention.html")), [this] { driver->RunStop(); });
     const int mark = Mark();
     EXPECT_FALSE(driver->ActionClick());
     EXPECT_FALSE(driver->Running());

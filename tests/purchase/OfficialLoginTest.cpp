@@ -1,6 +1,7 @@
 #include "OfficialStoreFixture.h"
 
 #include "Browser.h"
+#include "Watch.h"
 
 using namespace Lottery;
 
@@ -91,7 +92,7 @@ TEST_F(OfficialLoginTest, ClosingTheBrowserEndsAWaitWithoutTheTimeOutLine)
     QObject::connect(driver.get(), &SiteDriver::Quit, [&] { quit = true; });
     // The inquiry never answers; the user closes the window while the step waits for it.
     site.Delay(QStringLiteral("/dcs/inquiry.html"), std::chrono::hours(1));
-    QTimer::singleShot(1500, [this] { driver->Ie().QuitBrowser(); });
+    const Watch closing(site.Requested(QStringLiteral("/dcs/inquiry.html")), [this] { driver->Ie().QuitBrowser(); });
     const int mark = Mark();
     EXPECT_FALSE(driver->YoyakuMenu());
     EXPECT_TRUE(quit);

@@ -32,11 +32,12 @@ protected:
     }
 
     // A new window, with the user logging in by hand while the driver waits: once the login page
-    // has been seen, the user acts (by default the login link).
+    // has been seen and the wait is on, the user acts (by default the login link).
     bool LoginAsUser(std::function<void()> login = {})
     {
         if (!login)
             login = [this] { driver->LoginClick(); };
+        login = InLoginWait(std::move(login));
         auto welcome = std::make_shared<QMetaObject::Connection>();
         *welcome = QObject::connect(driver.get(), &SiteDriver::ChangeURL, [welcome, login](PageCode& code) {
             if (code != clsRBank::PageWelcome)

@@ -1,4 +1,5 @@
 #include "RBankFixture.h"
+#include "Watch.h"
 
 #include "Runtime.h"
 
@@ -63,9 +64,13 @@ TEST_F(RBankTrackerTest, EveryHeadingGetsItsCodeAndLine)
 
 TEST_F(RBankTrackerTest, DetailedLogMarksWhatIsTrackedAndWhatIsNot)
 {
-    // The frame answers once the page has passed its content, the page's image a while later.
-    site.Delay(QStringLiteral("/MS/main/frame.html"), std::chrono::milliseconds(300));
-    site.Delay(QStringLiteral("/slow.gif"), std::chrono::milliseconds(1500));
+    // The frame answers once the page has passed its content, the page's image once the tracker
+    // has told the frame, however long the machine takes for each.
+    site.Delay(QStringLiteral("/MS/main/frame.html"), std::chrono::hours(1));
+    site.Delay(QStringLiteral("/slow.gif"), std::chrono::hours(1));
+    const Watch frameComes([this] { return site.Hits(QStringLiteral("/MS/main/frame.html")) > 0 && driver->Ie().ReadyState() == 3; },
+                           [this] { site.Release(QStringLiteral("/MS/main/frame.html")); });
+    WhenLogged(QStringLiteral(" [ie state 3]"), [this] { site.Release(QStringLiteral("/slow.gif")); });
     ASSERT_TRUE(LoginAsUser());
     driver->DetailedLog(true);
     const QString frame = Address(QStringLiteral("/MS/main/frame.html"));

@@ -1,4 +1,5 @@
 #include "RtotoStoreFixture.h"
+#include "Watch.h"
 
 using namespace Lottery;
 
@@ -52,7 +53,7 @@ TEST_F(RtotoWaitTest, ClosingTheBrowserEndsAWaitWithoutTheTimeOutLine)
     QObject::connect(driver.get(), &SiteDriver::Quit, [&] { quit = true; });
     // The payment choice never answers; the user closes the window while the step waits for it.
     site.Delay(QStringLiteral("/toto/vote/payment/"), std::chrono::hours(1));
-    WhenLogged(QStringLiteral("シングルデータの送信完了"), [this] { QTimer::singleShot(300, [this] { driver->Ie().QuitBrowser(); }); });
+    const Watch closing(site.Requested(QStringLiteral("/toto/vote/payment/")), [this] { driver->Ie().QuitBrowser(); });
     const int mark = Mark();
     EXPECT_FALSE(driver->SendData(Sheet(KujiToto, 10), 1));
     EXPECT_TRUE(quit);
@@ -66,7 +67,7 @@ TEST_F(RtotoWaitTest, RunStopEndsAWaitForGoodWithoutALine)
 {
     ASSERT_TRUE(OnTheForm());
     site.Delay(QStringLiteral("/toto/vote/payment/"), std::chrono::hours(1));
-    WhenLogged(QStringLiteral("シングルデータの送信完了"), [this] { QTimer::singleShot(300, [this] { driver->RunStop(); }); });
+    const Watch stopping(site.Requested(QStringLiteral("/toto/vote/payment/")), [this] { driver->RunStop(); });
     EXPECT_FALSE(driver->SendData(Sheet(KujiToto, 10), 1));
     EXPECT_EQ(Lines().last(), QStringLiteral("シングルデータの送信完了")) << Log();
     EXPECT_FALSE(driver->Running());

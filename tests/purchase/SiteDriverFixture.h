@@ -65,6 +65,19 @@ protected:
     // as events run, nested in whatever the driver is waiting for.
     void WhenLogged(const QString& text, std::function<void()> action) { m_reactions.push_back({ text, std::move(action) }); }
 
+    // Plays the user who acts on the login page during the login wait: the action given back runs
+    // the action once the driver has logged its wait line from now on, at once when it already has.
+    // A login page may be seen before the wait begins, and a step started then would not end it.
+    [[nodiscard]] std::function<void()> InLoginWait(std::function<void()> action)
+    {
+        return [this, mark = Mark(), action = std::move(action)] {
+            if (LinesSince(mark).contains(LoginWaitLine()))
+                action();
+            else
+                WhenLogged(LoginWaitLine(), action);
+        };
+    }
+
     // Runs the action and returns once the browser has reported the document at the address
     // complete, so that every event up to it has reached the driver. For pages that raise no code,
     // or more than one.
@@ -137,6 +150,8 @@ protected:
     std::vector<PageCode> codes;
 
 private:
+    [[nodiscard]] static QString LoginWaitLine() { return QStringLiteral("ログインの待機中..."); }
+
     struct Reaction {
         QString text;
         std::function<void()> action;

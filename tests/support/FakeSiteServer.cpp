@@ -112,6 +112,16 @@ void FakeSiteServer::Delay(const QString& path, std::chrono::milliseconds delay)
     m_delays[path] = delay;
 }
 
+void FakeSiteServer::Release(const QString& path)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_delays.erase(path);
+        ++m_releases[path];
+    }
+    m_changed.notify_all();
+}
+
 std::vector<FakeSiteServer::FormPost> FakeSiteServer::Posts() const
 {
     std::lock_guard lock(m_mutex);
@@ -131,10 +141,15 @@ int FakeSiteServer::Hits(const QString& path) const
     return found == m_hits.end() ? 0 : found->second;
 }
 
-void FakeSiteServer::Hold(std::chrono::milliseconds delay)
+std::function<bool()> FakeSiteServer::Requested(const QString& path) const
+{
+    return [this, path, before = Hits(path)] { return Hits(path) > before; };
+}
+
+void FakeSiteServer::Hold(const QString& path, std::chrono::milliseconds delay, int releases)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait_for(lock, delay, [this] { return m_stopping; });
+    m_changed.wait_for(lock, delay, [&] { return m_stopping || m_releases[path] != releases; });
 }
 
 void FakeSiteServer::Serve(const std::string& method, const std::string& rawPath, const std::string& body,
@@ -145,6 +160,7 @@ void FakeSiteServer::Serve(const std::string& method, const std::string& rawPath
     FormPost request{path, method == "POST" ? FormFields(body) : std::vector<std::pair<QString, QString>>{}};
     Handler handler;
     std::chrono::milliseconds delay{0};
+    int releases = 0;
     {
         std::lock_guard lock(m_mutex);
         ++m_hits[path];
@@ -154,10 +170,11 @@ void FakeSiteServer::Serve(const std::string& method, const std::string& rawPath
             handler = found->second;
         if (const auto found = m_delays.find(path); found != m_delays.end())
             delay = found->second;
+        releases = m_releases[path];
     }
     m_changed.notify_all();
     if (delay.count() > 0)
-        Hold(delay);
+        Hold(path, delay, releases);
 
     if (handler) {
         const Reply reply = handler(request);

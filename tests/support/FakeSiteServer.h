@@ -71,6 +71,9 @@ public:
     // Holds the path's answer back for the time; std::chrono::hours(1) stands for "never",
     // as every held answer is let go when the server stops.
     void Delay(const QString& path, std::chrono::milliseconds delay);
+    // Lets the path's held answers go now and answers its later requests at once, for a test that
+    // lets a page come once the browser has reached the state it checks.
+    void Release(const QString& path);
 
     // Every form post so far, in arrival order.
     [[nodiscard]] std::vector<FormPost> Posts() const;
@@ -78,10 +81,15 @@ public:
     [[nodiscard]] bool WaitForPosts(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // How many requests the path has had, of any method.
     [[nodiscard]] int Hits(const QString& path) const;
+    // A test that holds once the path has had a request beyond those it had when asked, for a Watch
+    // that acts while the page is on its way.
+    [[nodiscard]] std::function<bool()> Requested(const QString& path) const;
 
 private:
     void Serve(const std::string& method, const std::string& path, const std::string& body, void* response);
-    void Hold(std::chrono::milliseconds delay);
+    // Waits out the delay, unless the server stops or the path is released after the given count
+    // of its releases.
+    void Hold(const QString& path, std::chrono::milliseconds delay, int releases);
 
     QString m_folder;
     std::unique_ptr<httplib::Server> m_server;
@@ -95,4 +103,5 @@ private:
     std::map<QString, Handler> m_handlers;
     std::map<QString, std::chrono::milliseconds> m_delays;
     std::map<QString, int> m_hits;
+    std::map<QString, int> m_releases;
 };
