@@ -155,8 +155,10 @@ bool SiteDriver::TimedOut()
 
 void SiteDriver::HangLine()
 {
-    if (!m_HangReported)
-        AddMessage(TimeoutLine);
+    if (m_HangLogged)
+        return;
+    AddMessage(TimeoutLine);
+    m_HangLogged = true;
 }
 
 bool SiteDriver::DocumentCompleteWait()
@@ -210,7 +212,7 @@ void SiteDriver::ReplaceIe()
     connect(m_Ie.get(), &clsIE::DocumentComplete, this, &SiteDriver::Ie_DocumentComplete, Qt::DirectConnection);
     connect(m_Ie.get(), &clsIE::Quit, this, &SiteDriver::Ie_Quit, Qt::DirectConnection);
     // A page found hung is reported as the step's time-out, also by a step that then logs nothing else.
-    connect(m_Ie.get(), &clsIE::PageHung, this, [this] { AddMessage(TimeoutLine); }, Qt::DirectConnection);
+    connect(m_Ie.get(), &clsIE::PageHung, this, &SiteDriver::HangLine, Qt::DirectConnection);
 }
 
 QRect SiteDriver::WindowBounds(int32_t width96, int32_t workWidth, int32_t workHeight, int32_t lngLeft)
@@ -458,7 +460,7 @@ void SiteDriver::Ie_DocumentComplete(const BrowserFrame& pDisp, QString& URL)
 {
     m_Completed = pDisp;
     // A completed document ends a hang; a later one is another.
-    m_HangReported = false;
+    m_HangLogged = false;
     // The tracker reads the top-level document: a frame of the site inside another site's page is
     // not the site's page, and neither is another site's frame inside the site's page.
     if (!OnOwnSite(URL) || !Trapped(QStringLiteral("Ie_DocumentComplete"), false, [&] { return OnOwnSite(Ie().document().url()); }))

@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QScopedValueRollback>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -112,7 +111,7 @@ protected:
     bool LoadWait(int32_t Milliseconds);
     // A walk after the browser driver's load wait: a page that hangs gets its time-out line there and
     // does not end the step, so the walk's own failure line follows; the walk's waits that find the
-    // same page still hanging end without a second line.
+    // same page still hanging end without a second line (HangLine).
     template <typename Walk>
     bool WalkAfterLoadWait(Walk&& walk);
     // True when the page a step's button brought is the one it was for; else logs that the
@@ -244,7 +243,8 @@ private:
     [[nodiscard]] HtmlElement FindLinkByAddress(const QString& text, AddressMatch match) const;
     [[nodiscard]] HtmlElement FindLinkByText(const QString& text, TextMatch match) const;
     [[nodiscard]] static int32_t Milliseconds(int32_t seconds);
-    // The time-out line of a wait that gave up on a page that hangs, unless this step has logged it.
+    // The time-out line of a wait that gave up on a page that hangs, unless this step has logged it
+    // for that page.
     void HangLine();
     // The time-out test of the bounded waits, from the tick noted in WaitStart; logs the line.
     [[nodiscard]] bool TimedOut();
@@ -260,9 +260,8 @@ private:
     QPointer<QListWidget> m_MessageList;
     bool m_DetailedLog = false;
     uint32_t m_WaitStart = 0;
-    // The page that hangs now has had its time-out line in this step.
-    bool m_HangReported = false;
-    // The step has said that the page does not answer.
+    // The page that hangs now has had its time-out line in this step; a new step or a completed
+    // document clears it.
     bool m_HangLogged = false;
     // The completion the tracker is judging.
     BrowserFrame m_Completed;
@@ -271,8 +270,8 @@ private:
 template <typename Walk>
 bool SiteDriver::WalkAfterLoadWait(Walk&& walk)
 {
-    const bool hangs = !LoadWait(10);
-    const QScopedValueRollback reported(m_HangReported, m_HangReported || hangs);
+    // Its time-out line, if any, is logged; the walk goes on to its own.
+    (void)LoadWait(10);
     return walk();
 }
 
